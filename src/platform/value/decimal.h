@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace albor {
+
+// An exact decimal number: an integer count of units of 10^-scale, as Firebird
+// stores NUMERIC and DECIMAL. Money never passes through floating point.
+class Decimal {
+public:
+    static constexpr int kMaxScale = 18;
+
+    constexpr Decimal() = default;
+    constexpr Decimal(std::int64_t units, int scale) : units_(units), scale_(scale) {}
+    static constexpr Decimal fromInteger(std::int64_t v) { return Decimal(v, 0); }
+
+    // Parses "-1234.56", "+7", "0.5", ".5"; no grouping, no exponent. nullopt when not a number.
+    static std::optional<Decimal> parse(const QString& text);
+
+    std::int64_t units() const { return units_; }
+    int scale() const { return scale_; }
+
+    bool isZero() const { return units_ == 0; }
+    bool isNegative() const { return units_ < 0; }
+
+    // The same value with another scale; digits dropped are rounded half away from zero.
+    Decimal rescaled(int scale) const;
+
+    // Plain text: optional "-", integer digits, "." and exactly scale() fraction digits.
+    QString toString() const;
+    double toDouble() const;
+
+    Decimal operator-() const { return Decimal(-units_, scale_); }
+    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
+    Decimal& operator-=(const Decimal& o) { return *this = *this - o; }
+
+    friend bool operator==(const Decimal& a, const Decimal& b);
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+
+private:
+    std::int64_t units_ = 0;
+    int scale_ = 0;
+};
+
+}  // namespace albor
