@@ -1,0 +1,33 @@
+#include "annexes/bimonthly/entity_filter.h"
+
+namespace albor {
+
+EntityFilter::EntityFilter(const RunInputs& inputs) {
+    if (inputs.fundo) {
+        column_ = QStringLiteral("FUNDO");
+        value_ = inputs.edfundo;
+    } else if (inputs.empresa != u"0") {
+        column_ = QStringLiteral("EMPRESA");
+        value_ = inputs.empresa;
+    }
+}
+
+SqlText EntityFilter::andCondition(const QString& alias) const {
+    SqlText sql;
+    if (isEmpty()) return sql;
+    // The fund condition has always been written in lower case; kept for recognisability.
+    const QString keyword = column_ == u"FUNDO" ? QStringLiteral(" and ") : QStringLiteral(" AND ");
+    sql << keyword << alias << "." << column_ << " = ";
+    sql.bind(value_) << " ";
+    return sql;
+}
+
+SqlText EntityFilter::whereCondition(const QString& alias) const {
+    SqlText sql;
+    if (isEmpty()) return sql;
+    sql << " WHERE " << alias << "." << column_ << " = ";
+    sql.bind(value_) << " ";
+    return sql;
+}
+
+}  // namespace albor

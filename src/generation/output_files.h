@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "generation/file_list.h"
+#include "generation/progress.h"
+
+namespace albor {
+
+// Error codes of the error log.
+enum ErroLog {
+    CampoVazio = 1,
+    TabelaVazia = 2,
+    RegistroNaoEncontrado = 3,
+    InformacaoInvalida = 4,
+    ReceitaSemMovimento = 5,
+    ReceitaInferiorBimestre = 6,
+    ReceitaForaTabelaTce = 7,
+};
+
+// Creates, writes and closes the annex files of a run, keeps their error logs and
+// their rows in the file list. One file is open at a time.
+class OutputFiles {
+public:
+    OutputFiles(QString folder, FileList& list, Progress& progress);
+    ~OutputFiles();
+
+    // Creates "<base>.TXT" in the folder, replacing the file and its error log.
+    void CRIAR_ARQ(const QString& baseName);
+    // Writes one whole line (CR LF included) in Windows-1252 and flushes it.
+    void write(const QString& line);
+    // Appends one entry to the open file's error log (flushed and closed per entry).
+    void Log_erro(const QString& baseName, const QString& recordType, int sequence,
+                  const QString& objectDescription, const QString& fieldDescription, int code);
+    // Closes the open file and completes its row: lines, date, size and state.
+    void FECHA_ARQ();
+
+    // Entries logged for the open file, and whether any file of the run had one.
+    int error() const { return error_; }
+    int error2() const { return error2_; }
+    void resetRun() { error2_ = 0; }
+
+    const QString& folder() const { return folder_; }
+    QString openFilePath() const;
+    QString errorLogPath() const;
+
+private:
+    QString folder_;
+    FileList& list_;
+    Progress& progress_;
+    QString arq_;
+    QString desc_erro_;
+    int error_ = 0;
+    int error2_ = 0;
+    int ilst_ = -1;
+    std::unique_ptr<QFile> Arquivo_;
+};
+
+// Lines of a text file after its first one; 0 for an empty file.
+int QuantasLin(const QString& path);
+
+// The file list's size text: bytes / 1024 rounded half to even, then " Kb".
+QString sizeInKb(qint64 bytes);
+
+// The description of an error code, empty for an unknown one.
+QString errorDescription(int code);
+
+// For a row whose file keeps an error log: the log's path, empty when it is not on disk
+// (found whatever the case of its name). nullopt for rows of files without a log.
+std::optional<QString> errorLogForRow(const QString& caption, const QString& bim, const QString& ano,
+                       const QString& folder);
+
+// A file in the folder whose name equals `name` without regard to case, or empty.
+QString findIgnoringCase(const QString& folder, const QString& name);
+
+}  // namespace albor
