@@ -6,9 +6,12 @@
 
 #include "platform/ansi/ansi.h"
 #include "platform/errors/error.h"
+#include "platform/files/find_file.h"
 
 namespace albor {
 namespace {
+
+using files::findIgnoringCase;
 
 [[noreturn]] void ioError(const QString& what, const QFile& file) {
     throw FileError(QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString()));
@@ -142,15 +145,6 @@ std::optional<QString> errorLogForRow(const QString& caption, const QString& bim
             return findIgnoringCase(folder, QStringLiteral("LOG_ERRO_") + base + QStringLiteral(".dat"));
     }
     return std::nullopt;
-}
-
-QString findIgnoringCase(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    if (dir.exists(name)) return dir.filePath(name);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-    }
-    return {};
 }
 
 }  // namespace albor

@@ -73,7 +73,4 @@ QString errorDescription(int code);
 std::optional<QString> errorLogForRow(const QString& caption, const QString& bim, const QString& ano,
                        const QString& folder);
 
-// A file in the folder whose name equals `name` without regard to case, or empty.
-QString findIgnoringCase(const QString& folder, const QString& name);
-
 }  // namespace albor

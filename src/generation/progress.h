@@ -15,7 +15,7 @@ public:
 };
 
 // For runs nobody watches.
-class NoProgress final : public Progress {
+class NoProgress : public Progress {
 public:
     void setFileMaximum(int) override {}
     void stepFile() override {}

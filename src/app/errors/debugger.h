@@ -1,0 +1,8 @@
+#pragma once
+
+namespace albor {
+
+// True while a debugger is attached to this process.
+bool isDebuggerAttached();
+
+}  // namespace albor

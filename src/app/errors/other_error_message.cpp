@@ -1,0 +1,77 @@
+#include "app/errors/other_error_message.h"
+
+#include "app/errors/ascii_upper.h"
+#include "app/errors/error_boxes.h"
+#include "app/errors/fill_in.h"
+
+namespace albor {
+
+namespace {
+
+const QString kTableUnknown = QStringLiteral("TABLE UNKNOWN");
+const QString kColumnUnknown = QStringLiteral("COLUMN UNKNOWN");
+constexpr qsizetype kLongestName = 19999;
+
+qsizetype skipLineBreak(const QString& text, qsizetype at) {
+    if (text.mid(at, 2) == QStringLiteral("\r\n"))
+        return at + 2;
+    if (at < text.size() && (text[at] == u'\n' || text[at] == u' '))
+        return at + 1;
+    return at;
+}
+
+ui::Message tableUnknown(const QString& message, const QString& site) {
+    return error_boxes::structure(fillIn(
+        QStringLiteral("A Tabela \"{tabela}\" não foi encontrada no banco de dados !! \rAtualize a "
+                       "estrutura dos arquivos!!!\rComo: \"Módulo Principal\"- Menu "
+                       "\"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\rCaso a atualização "
+                       "não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
+                       "pelo atualizador automático ou pela internet no site \"{site}\" - "
+                       "\"Downloads\". "),
+        {{QStringLiteral("{tabela}"), nameAfter(message, kTableUnknown)},
+         {QStringLiteral("{site}"), site}}));
+}
+
+ui::Message columnUnknown(const QString& message, const QString& site) {
+    return error_boxes::structure(fillIn(
+        QStringLiteral("O Campo \"{campo}\" não foi encontrado na tabela !! \rAtualize a "
+                       "estrutura dos arquivos!!!\rComo: \"Módulo Principal\"- Menu "
+                       "\"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\rCaso a atualização "
+                       "não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
+                       "através do módulo \"atualizador automático via internet\" ou pelo site "
+                       "\"{site}\" - \"Downloads\"."),
+        {{QStringLiteral("{campo}"), nameAfter(message, kColumnUnknown)},
+         {QStringLiteral("{site}"), site}}));
+}
+
+}  // namespace
+
+QString nameAfter(const QString& message, const QString& word) {
+    const qsizetype at = asciiUpper(message).indexOf(word);
+    if (at < 0)
+        return {};
+    qsizetype start = skipLineBreak(message, at + word.size());
+    if (start < message.size() && message[start] == u'-')
+        ++start;
+    qsizetype end = start;
+    while (end < message.size() && end - start < kLongestName && message[end] != u'\n' &&
+           message[end] != u'\r') {
+        ++end;
+    }
+    return message.mid(start, end - start);
+}
+
+ui::Message otherErrorMessage(const QString& message, const QString& site) {
+    const QString upper = asciiUpper(message);
+    if (upper.contains(kTableUnknown))
+        return tableUnknown(message, site);
+    if (upper.contains(kColumnUnknown))
+        return columnUnknown(message, site);
+    if (upper.contains(QStringLiteral("UNABLE TO COMPLETE"))) {
+        return error_boxes::information(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") +
+                                        message);
+    }
+    return error_boxes::information(QStringLiteral("O seguinte erro ocorreu...\rErro:") + message);
+}
+
+}  // namespace albor

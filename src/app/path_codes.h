@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "app/path_conventions.h"
+#include "app/path_settings.h"
+
+namespace albor {
+
+// What a path code resolves to, and the folder the resolution must create when missing
+// (empty when none).
+struct PathResolution {
+    QString path;
+    QString folderToCreate;
+};
+
+// Resolves a path code (any case) with the server table when a server is configured and
+// with the local table otherwise. Touches no file. Throws ConversionError when a year must be
+// computed from a year or a code suffix that is not a number.
+PathResolution resolvePathCode(const QString& code, const PathSettings& settings,
+                               const PathConventions& conventions);
+
+}  // namespace albor

@@ -1,0 +1,37 @@
+#include "app/path_conventions.h"
+
+#include "app/program_folder.h"
+
+namespace albor {
+namespace {
+
+const QString kProductFolder = QStringLiteral("VORM_8");
+
+}  // namespace
+
+PathConventions PathConventions::windows(const QString& programFolder) {
+    return {u'\\', true, programFolder};
+}
+
+PathConventions PathConventions::native(const QString& programFolder) {
+#ifdef Q_OS_WIN
+    return windows(programFolder);
+#else
+    return {u'/', false, programFolder};
+#endif
+}
+
+PathConventions PathConventions::native() {
+    return native(albor::programFolder());
+}
+
+QString PathConventions::cutAfterProductFolder(const QString& path) const {
+    const qsizetype at = path.indexOf(kProductFolder, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return path;
+    const QString name =
+        upperCaseProductFolder ? kProductFolder : path.mid(at, kProductFolder.size());
+    return path.left(at) + name;
+}
+
+}  // namespace albor

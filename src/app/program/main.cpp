@@ -1,0 +1,94 @@
+// albor8, the desktop program: the package-information window when asked for, then the main
+// window and the event loop.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+#include "annexes/available_generators.h"
+#include "app/errors/exception_handler.h"
+#include "app/program/program_options.h"
+#include "app/program/register_windows.h"
+#include "app/program_folder.h"
+#include "app/windows/package_form.h"
+#include "app/windows/principal.h"
+#include "platform/ui/qt/qt_message_service.h"
+
+namespace albor {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kScreenshotFailed = 3;
+
+void saveScreenshot(QWidget& window, const QString& file) {
+    const bool saved = window.grab().save(file, "PNG");
+    if (!saved)
+        QTextStream(stderr) << "não foi possível gravar " << file << '\n';
+    QCoreApplication::exit(saved ? EXIT_SUCCESS : kScreenshotFailed);
+}
+
+// What follows the window's first showing: connections and entity list, then what the
+// command line asks for.
+void startUp(TFrmPrincipalalbor& window, const ProgramOptions& options) {
+    bool ended = false;
+    guarded([&] { ended = !window.FormShow(); });
+    if (ended)
+        return;
+    guarded([&] {
+        if (options.showGenerator)
+            window.SmGeraTXTClick();
+    });
+    if (!options.screenshotFile.isEmpty()) {
+        // Once the panel has been laid out and painted.
+        QTimer::singleShot(0, &window, [&window, file = options.screenshotFile] {
+            guarded([&] { saveScreenshot(window, file); });
+        });
+    }
+}
+
+int run(const ProgramOptions& options) {
+    ui::QtMessageService messages;
+    prepareExceptionHandler({.messages = messages});
+    if (options.design) {
+        TFPackage package;
+        package.exec();
+    }
+    int status = EXIT_SUCCESS;
+    {
+        TFrmPrincipalalbor window({.messages = messages,
+                                   .generators = availableGenerators(),
+                                   .imports = availableImports(),
+                                   .registers = programRegisterWindows()});
+        messages.setApplicationWindow(&window);
+        window.show();
+        QTimer::singleShot(0, &window, [&window, &options] { startUp(window, options); });
+        status = QApplication::exec();
+    }
+    removeExceptionHandler();
+    return status;
+}
+
+}  // namespace
+}  // namespace albor
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ALBOR8_2012"));
+    const albor::ProgramOptions options = albor::parseProgramOptions(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        QTextStream(stderr) << options.error << '\n';
+        return albor::kUsageError;
+    }
+    if (!options.iniDir.isEmpty()) {
+        if (!QFileInfo(options.iniDir).isDir()) {
+            QTextStream(stderr) << QString::fromUtf8("pasta não encontrada: ") << options.iniDir
+                                << '\n';
+            return albor::kUsageError;
+        }
+        albor::setProgramFolder(options.iniDir);
+    }
+    return albor::run(options);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace albor {
+
+// The desktop program's command line:
+//
+//   albor8 [--ini-dir DIR] [--gerador] [--screenshot FILE] [design]
+//
+// --ini-dir names the program's folder (where VORM.INI is); --gerador opens the generator
+// panel at start; --screenshot saves a PNG of the main window once it has started, then ends
+// the program. The argument after the program's name (options aside) being exactly "design"
+// shows the package-information window first.
+struct ProgramOptions {
+    QString iniDir;
+    bool showGenerator = false;
+    QString screenshotFile;
+    bool design = false;
+    QString error;  // not empty when the command line is wrong
+};
+
+// `arguments` starts with the program's name, as QCoreApplication::arguments() gives it.
+ProgramOptions parseProgramOptions(const QStringList& arguments);
+
+}  // namespace albor

@@ -1,0 +1,376 @@
+#include "app/windows/generator_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/errors/exception_handler.h"
+#include "app/windows/entity_list.h"
+#include "app/windows/file_list_widgets.h"
+#include "app/windows/guarded_slot.h"
+
+namespace albor {
+namespace {
+
+struct NamedBox {
+    const char* name;
+    const char* caption;
+    const char* key;
+};
+
+const NamedBox kImportBoxes[] = {
+    {"Imp3", "Anexo 03", "03"},  {"Imp5", "Anexo 05", "05"},  {"Imp6", "Anexo 06", "06"},
+    {"Imp7", "Anexo 07", "07"},  {"Imp11", "Anexo 11", "11"}, {"Imp12", "Anexo 12", "12"},
+    {"Imp15", "Anexo 15", "15"}, {"Imp16", "Anexo 16", "16"}, {"Imp26", "Anexo 26", "26"},
+};
+
+const NamedBox kBimonthlyBoxes[] = {
+    {"rbrecbbaas", "Anexo 01 (RECBBAAS)", "REC"},
+    {"rbdesbbaas", "Anexo 01 (DESBBAAS)", "DES"},
+    {"rbdpfbbaas", "Anexo 02 (DPFBBAAS)", "DPF"},
+    {"rblicbbaa", "Anexo 13 (LICBBAA)", "LIC"},
+    {"rbempbbaa", "Anexo 14 (EMPBBAA)", "EMP"},
+    {"RBAnx21", "Anexo 21", "A21"},
+    {"RbObra", "Anexo 23 (OBRAS)", "OBRAS"},
+    {"rbsupbbaa", "Anexo 25 (SUPBBAA)", "SUP"},
+    {"RBAnx42", "Anexo 42", "A42"},
+};
+
+const NamedBox kAnnualBoxes[] = {
+    {"CkAnx29", "Anexo 29", "29"}, {"CkAnx30", "Anexo 30", "30"}, {"CkAnx31", "Anexo 31", "31"},
+    {"CkAnx32", "Anexo 32", "32"}, {"CkAnx33", "Anexo 33", "33"}, {"CkAnx35", "Anexo 35", "35"},
+    {"CkAnx36", "Anexo 36", "36"}, {"CkAnx37", "Anexo 37", "37"},
+};
+
+constexpr int kSixthBimester = 5;  // its index in bim_ref
+
+template <class Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QGroupBox* group(const QString& title, QWidget* parent) {
+    return new QGroupBox(title, parent);
+}
+
+// Lays the boxes out in columns of `rows`, the select-all box after them.
+void gridOfBoxes(QWidget* parent, const std::vector<QCheckBox*>& boxes, QCheckBox* selectAll,
+                 int rows) {
+    auto* grid = new QGridLayout(parent);
+    int index = 0;
+    for (QCheckBox* box : boxes) {
+        grid->addWidget(box, index % rows, index / rows);
+        ++index;
+    }
+    grid->addWidget(selectAll, rows, 0);
+    grid->setRowStretch(rows + 1, 1);
+}
+
+// The control the focus goes to from `control`, as the Tab key would find it.
+QWidget* focusNeighbour(QWidget* control, bool next) {
+    QWidget* window = control->window();
+    for (QWidget* w = next ? control->nextInFocusChain() : control->previousInFocusChain();
+         w && w != control; w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+            !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GeneratorPanel::GeneratorPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PnGerar"));
+    setFrameShape(QFrame::StyledPanel);
+    createControls();
+    layOut();
+    // Checked only once laid out: radio buttons exclude the others of the same group box.
+    RbEnt->setChecked(true);
+    RBOriginal->setChecked(true);
+    connectHandlers();
+    setVisible(false);
+}
+
+void GeneratorPanel::createControls() {
+    RbEnt = named(new QRadioButton(QStringLiteral("Entidade"), this), "RbEnt");
+    rbfundo = named(new QRadioButton(QStringLiteral("Fundo"), this), "rbfundo");
+    GbEntidade = named(group(QStringLiteral("Entidade"), this), "GbEntidade");
+    cbent = named(new QComboBox(GbEntidade), "cbent");
+    GbFundo = named(group(QStringLiteral("Fundo"), this), "GbFundo");
+    GbFundo->setVisible(false);
+    edfundo = named(new QLineEdit(GbFundo), "edfundo");
+    edfundo->setMaxLength(3);
+    lblfundo = named(new QLabel(GbFundo), "lblfundo");
+    for (const NamedBox& box : kImportBoxes) {
+        importBoxes.push_back(named(new QCheckBox(QString::fromUtf8(box.caption), this), box.name));
+        keys_.insert(importBoxes.back(), QString::fromLatin1(box.key));
+    }
+    CkAutTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), this), "CkAutTodos");
+    CkAutTodos->setToolTip(QStringLiteral("Marcar Todos"));
+    bim_ref = named(new QComboBox(this), "bim_ref");
+    for (int b = 1; b <= 6; ++b)
+        bim_ref->addItem(QStringLiteral("%1º BIMESTRE").arg(b));
+    RBOriginal = named(new QRadioButton(QStringLiteral("&Original"), this), "RBOriginal");
+    RBRegeracao = named(new QRadioButton(QStringLiteral("&Regeração"), this), "RBRegeracao");
+    edtLocal = named(new QLineEdit(this), "edtLocal");
+    edtLocal->setReadOnly(true);
+    pesp = named(new QToolButton(this), "pesp");
+    pesp->setText(QStringLiteral("..."));
+    pesp->setFocusPolicy(Qt::NoFocus);
+    PcArquivos = named(new QTabWidget(this), "PcArquivos");
+    TsBimestral = named(new QWidget(PcArquivos), "TsBimestral");
+    TsAnual = named(new QWidget(PcArquivos), "TsAnual");
+    for (const NamedBox& box : kBimonthlyBoxes) {
+        bimonthlyBoxes.push_back(
+            named(new QCheckBox(QString::fromUtf8(box.caption), TsBimestral), box.name));
+        keys_.insert(bimonthlyBoxes.back(), QString::fromLatin1(box.key));
+    }
+    CkBimTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsBimestral), "CkBimTodos");
+    for (const NamedBox& box : kAnnualBoxes) {
+        annualBoxes.push_back(
+            named(new QCheckBox(QString::fromUtf8(box.caption), TsAnual), box.name));
+        keys_.insert(annualBoxes.back(), QString::fromLatin1(box.key));
+    }
+    CkAnualTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsAnual), "CkAnualTodos");
+    lstArqs = createFileList(this);
+    p1 = named(new QProgressBar(this), "p1");
+    p2 = named(new QProgressBar(this), "p2");
+    gerar = named(new QPushButton(QStringLiteral("&Gerar Arquivos"), this), "gerar");
+    fechar = named(new QPushButton(QStringLiteral("Fecha&r"), this), "fechar");
+}
+
+void GeneratorPanel::layOut() {
+    auto* title = named(new QLabel(QStringLiteral("  Gerador de Arquivos"), this), "lblTitulo");
+    title->setStyleSheet(QStringLiteral(
+        "background-color: #1f3a60; color: white; font-weight: bold; padding: 4px;"));
+
+    auto* filter = named(group(QStringLiteral("Tipo de Filtro"), this), "GbFiltro");
+    auto* filterLayout = new QHBoxLayout(filter);
+    filterLayout->addWidget(RbEnt);
+    filterLayout->addWidget(rbfundo);
+    (new QVBoxLayout(GbEntidade))->addWidget(cbent);
+    auto* fundLayout = new QHBoxLayout(GbFundo);
+    fundLayout->addWidget(edfundo);
+    fundLayout->addWidget(lblfundo, 1);
+    edfundo->setMaximumWidth(60);
+
+    auto* bimester = named(group(QStringLiteral("Bimestre de Refêrencia"), this), "GbBimestre");
+    (new QVBoxLayout(bimester))->addWidget(bim_ref);
+    auto* fileType = named(group(QStringLiteral("Tipo do Arquivo"), this), "GbTipoArquivo");
+    auto* typeLayout = new QHBoxLayout(fileType);
+    typeLayout->addWidget(RBOriginal);
+    typeLayout->addWidget(RBRegeracao);
+    auto* folder =
+        named(group(QStringLiteral("Pasta onde os arquivos serão salvos"), this), "GbPasta");
+    auto* folderLayout = new QHBoxLayout(folder);
+    folderLayout->addWidget(edtLocal);
+    folderLayout->addWidget(pesp);
+
+    auto* choicesRow = new QHBoxLayout;
+    choicesRow->addWidget(filter);
+    choicesRow->addWidget(GbEntidade, 1);
+    choicesRow->addWidget(GbFundo, 1);
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(bimester);
+    periodRow->addWidget(fileType);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(choicesRow);
+    left->addLayout(periodRow);
+    left->addWidget(folder);
+    left->addWidget(createFilesGroup());
+    left->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(gerar);
+    buttons->addWidget(fechar);
+    auto* right = new QVBoxLayout;
+    right->addWidget(createImportGroup());
+    right->addWidget(createFileListGroup(), 1);
+    right->addWidget(createProgress());
+    right->addLayout(buttons);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0, 1, 2);
+    grid->addLayout(left, 1, 0);
+    grid->addLayout(right, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+}
+
+QWidget* GeneratorPanel::createImportGroup() {
+    auto* imports = named(group(QStringLiteral("Importação Automática"), this), "GbImportacao");
+    gridOfBoxes(imports, importBoxes, CkAutTodos, 3);
+    return imports;
+}
+
+QWidget* GeneratorPanel::createFilesGroup() {
+    auto* files = named(
+        group(QStringLiteral("Selecione o(s) Arquivo(s) a ser(em) Gerado(s)"), this), "GbArquivos");
+    gridOfBoxes(TsBimestral, bimonthlyBoxes, CkBimTodos, 5);
+    gridOfBoxes(TsAnual, annualBoxes, CkAnualTodos, 4);
+    PcArquivos->addTab(TsBimestral, QStringLiteral("Bimestral"));
+    PcArquivos->addTab(TsAnual, QStringLiteral("Anual"));
+    hideAnnualPage();
+    (new QVBoxLayout(files))->addWidget(PcArquivos);
+    return files;
+}
+
+QWidget* GeneratorPanel::createFileListGroup() {
+    auto* list = named(group(QStringLiteral("Lista de Arquivos Gerados"), this), "GbLista");
+    auto* layout = new QVBoxLayout(list);
+    layout->addWidget(lstArqs, 1);
+    layout->addWidget(createStateLegend(list));
+    return list;
+}
+
+QWidget* GeneratorPanel::createProgress() {
+    auto* progress = new QWidget(this);
+    auto* layout = new QVBoxLayout(progress);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Arquivo Atual"), progress));
+    layout->addWidget(p1);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas"),
+        progress));
+    layout->addWidget(p2);
+    return progress;
+}
+
+void GeneratorPanel::connectHandlers() {
+    connect(RbEnt, &QRadioButton::clicked, this, guardedSlot([this] { RbEntClick(); }));
+    connect(rbfundo, &QRadioButton::clicked, this, guardedSlot([this] { rbfundoClick(); }));
+    connect(bim_ref, &QComboBox::currentIndexChanged, this,
+            guardedSlot([this] { bim_refChange(); }));
+    connect(CkBimTodos, &QCheckBox::toggled, this, guardedSlot([this] {
+                checkByNamePrefix(QStringLiteral("RB"), CkBimTodos->isChecked());
+            }));
+    connect(CkAutTodos, &QCheckBox::toggled, this, guardedSlot([this] {
+                checkByNamePrefix(QStringLiteral("IMP"), CkAutTodos->isChecked());
+            }));
+    connect(CkAnualTodos, &QCheckBox::toggled, this, guardedSlot([this] { CkAnualTodosClick(); }));
+    edtLocal->installEventFilter(this);
+    bim_ref->installEventFilter(this);
+}
+
+void GeneratorPanel::enableRegistered(const QSet<QString>& files, const QSet<QString>& imports) {
+    for (QCheckBox* box : importBoxes)
+        box->setEnabled(imports.contains(keys_.value(box)));
+    for (const auto* boxes : {&bimonthlyBoxes, &annualBoxes})
+        for (QCheckBox* box : *boxes)
+            box->setEnabled(files.contains(keys_.value(box)));
+}
+
+void GeneratorPanel::setEntities(const QStringList& entries) {
+    cbent->clear();
+    cbent->addItems(entries);
+    cbent->setCurrentIndex(0);
+}
+
+void GeneratorPanel::hideAnnualPage() {
+    PcArquivos->setTabVisible(PcArquivos->indexOf(TsAnual), false);
+}
+
+GeneratorChoices GeneratorPanel::choices() const {
+    GeneratorChoices c;
+    c.fundo = rbfundo->isChecked();
+    c.edfundo = edfundo->text();
+    c.entidade = entityNumberOf(cbent->currentText());
+    c.bimestre = bim_ref->currentIndex() + 1;
+    c.original = RBOriginal->isChecked();
+    c.edtLocal = edtLocal->text();
+    for (const auto* boxes : {&bimonthlyBoxes, &annualBoxes})
+        for (const QCheckBox* box : *boxes)
+            if (box->isChecked())
+                c.files.insert(keys_.value(box));
+    for (const QCheckBox* box : importBoxes)
+        if (box->isChecked())
+            c.imports.insert(keys_.value(box));
+    return c;
+}
+
+void GeneratorPanel::RbEntClick() {
+    if (!RbEnt->isChecked())
+        return;
+    GbEntidade->setVisible(true);
+    GbFundo->setVisible(false);
+}
+
+void GeneratorPanel::rbfundoClick() {
+    if (!rbfundo->isChecked())
+        return;
+    GbFundo->setVisible(true);
+    GbEntidade->setVisible(false);
+}
+
+// Annual files go only with the sixth bimester; leaving it drops every annual choice.
+void GeneratorPanel::bim_refChange() {
+    if (bim_ref->currentIndex() == kSixthBimester) {
+        PcArquivos->setTabVisible(PcArquivos->indexOf(TsAnual), true);
+        return;
+    }
+    CkAnualTodos->setChecked(false);
+    for (QCheckBox* box : annualBoxes)
+        box->setChecked(false);
+    hideAnnualPage();
+    PcArquivos->setCurrentWidget(TsBimestral);
+}
+
+void GeneratorPanel::checkByNamePrefix(const QString& prefix, bool checked) {
+    for (QCheckBox* box : window()->findChildren<QCheckBox*>()) {
+        if (box->objectName().toUpper().startsWith(prefix) && box->isEnabled())
+            box->setChecked(checked);
+    }
+}
+
+void GeneratorPanel::CkAnualTodosClick() {
+    for (QCheckBox* box : annualBoxes)
+        if (box->isEnabled())
+            box->setChecked(CkAnualTodos->isChecked());
+}
+
+bool GeneratorPanel::eventFilter(QObject* watched, QEvent* event) {
+    bool handled = false;
+    if (event->type() == QEvent::KeyPress && (watched == edtLocal || watched == bim_ref)) {
+        guarded([&] {
+            handled =
+                moveFocusOnKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+        });
+    }
+    return handled || QFrame::eventFilter(watched, event);
+}
+
+// Enter and Down go on to the next control, Up back to the previous one.
+bool GeneratorPanel::moveFocusOnKey(QWidget* control, const QKeyEvent& key) {
+    bool next = true;
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            break;
+        case Qt::Key_Up:
+            next = false;
+            break;
+        default:
+            return false;
+    }
+    if (QWidget* neighbour = focusNeighbour(control, next))
+        neighbour->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+}  // namespace albor

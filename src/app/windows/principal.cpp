@@ -1,0 +1,327 @@
+#include "app/windows/principal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/errors/exception_handler.h"
+#include "app/funcoes.h"
+#include "app/windows/build_info.h"
+#include "app/windows/entity_list.h"
+#include "app/windows/file_list_widgets.h"
+#include "app/windows/fund_name.h"
+#include "app/windows/generator_panel.h"
+#include "app/windows/guarded_slot.h"
+#include "app/windows/left_bar.h"
+#include "generation/output_files.h"
+#include "platform/ui/message_service.h"
+
+namespace albor {
+namespace {
+
+QSet<QString> keysOf(const auto& entries) {
+    QSet<QString> keys;
+    for (const auto& entry : entries)
+        keys.insert(entry.key);
+    return keys;
+}
+
+QString caminho(const QString& code) {
+    return CaminhoSistema(code);
+}
+
+}  // namespace
+
+TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      connections_(services_.messages, services_.endProgram),
+      run_({connections_.Conexao, services_.messages, *this, *this, *this, QrAux1, caminho},
+           services_.generators, services_.imports),
+      leftBar_(new LeftBar(this)),
+      panel_(new GeneratorPanel(this)),
+      vr_(new QLabel(this)),
+      Exerc_(new QLabel(this)),
+      SpeedButton1(new QToolButton(this)) {
+    setObjectName(QStringLiteral("FrmPrincipalalbor"));
+    const QString caption = captionWithFileDate(services_.programFile);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("VORM 8.0 - MODULO TCE - QZ") : caption);
+    vr_->setText(QStringLiteral("Versão: ") + GetBuildInfo());
+    if (services_.importPrechecks)
+        run_.setImportPrechecks(services_.importPrechecks);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(leftBar_);
+    body->addWidget(panel_, 1);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(createBanner());
+    layout->addLayout(body, 1);
+    setCentralWidget(central);
+    resize(1180, 760);
+
+    panel_->enableRegistered(keysOf(services_.generators), keysOf(services_.imports));
+    enableRegisterButtons();
+    connectHandlers();
+}
+
+TFrmPrincipalalbor::~TFrmPrincipalalbor() = default;
+
+QWidget* TFrmPrincipalalbor::createBanner() {
+    auto* banner = new QFrame(this);
+    banner->setObjectName(QStringLiteral("PnTopo"));
+    banner->setStyleSheet(
+        QStringLiteral("#PnTopo { background-color: #1f3a60; } #PnTopo QLabel, #PnTopo QToolButton "
+                       "{ color: white; }"));
+    auto* title = new QLabel(QStringLiteral("VORM 8.0 - MÓDULO TCE/QZ"), banner);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    title->setFont(font);
+    vr_->setObjectName(QStringLiteral("vr"));
+    Exerc_->setObjectName(QStringLiteral("Exerc"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Sair"));
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setAutoRaise(true);
+    auto* layout = new QHBoxLayout(banner);
+    layout->addWidget(title);
+    layout->addStretch();
+    layout->addWidget(Exerc_);
+    layout->addSpacing(16);
+    layout->addWidget(vr_);
+    layout->addSpacing(16);
+    layout->addWidget(SpeedButton1);
+    return banner;
+}
+
+void TFrmPrincipalalbor::connectHandlers() {
+    connect(leftBar_->SmGeraTXT, &QToolButton::clicked, this,
+            guardedSlot([this] { SmGeraTXTClick(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            guardedSlot([this] { SpeedButton1Click(); }));
+    connect(panel_->fechar, &QPushButton::clicked, this, guardedSlot([this] { fecharClick(); }));
+    connect(panel_->gerar, &QPushButton::clicked, this, guardedSlot([this] { gerarClick(); }));
+    connect(panel_->pesp, &QToolButton::clicked, this, guardedSlot([this] { pespClick(); }));
+    connect(panel_->lstArqs, &QTreeWidget::itemDoubleClicked, this,
+            guardedSlot([this] { lstArqsDblClick(); }));
+    connect(leftBar_->BTNREC, &QToolButton::clicked, this, guardedSlot([this] { BTNRECClick(); }));
+    connect(leftBar_->BtnObra, &QToolButton::clicked, this,
+            guardedSlot([this] { BtnObraClick(); }));
+    const RegisterWindows& r = services_.registers;
+    connectRegisterButton(leftBar_->BtnDeducao, r.deducao);
+    connectRegisterButton(leftBar_->BtnImporta, r.impOrva);
+    connectRegisterButton(leftBar_->SbUnid, r.unidadeOrcam);
+    connectRegisterButton(leftBar_->SpeedButton2, r.fundos);
+    connectRegisterButton(leftBar_->BTNENT, r.entidade);
+    connectRegisterButton(leftBar_->sbmod23, r.modelo23);
+    panel_->edfundo->installEventFilter(this);
+}
+
+void TFrmPrincipalalbor::connectRegisterButton(QToolButton* button, const WindowOpener& opener) {
+    connect(button, &QToolButton::clicked, this,
+            guardedSlot([this, &opener] { openRegister(opener); }));
+}
+
+void TFrmPrincipalalbor::enableRegisterButtons() {
+    const RegisterWindows& r = services_.registers;
+    leftBar_->BTNREC->setEnabled(bool(r.classRec));
+    leftBar_->BtnDeducao->setEnabled(bool(r.deducao));
+    leftBar_->BtnImporta->setEnabled(bool(r.impOrva));
+    leftBar_->SbUnid->setEnabled(bool(r.unidadeOrcam));
+    leftBar_->SpeedButton2->setEnabled(bool(r.fundos));
+    leftBar_->BTNENT->setEnabled(bool(r.entidade));
+    leftBar_->BtnObra->setEnabled(r.cadObra || r.contratoObra || r.acompObra || r.aditObra);
+    leftBar_->sbmod23->setEnabled(bool(r.modelo23));
+}
+
+bool TFrmPrincipalalbor::FormShow() {
+    if (!connections_.connectAtShow())
+        return false;
+    Exerc_->setText(connections_.Exerc());
+    panel_->setEntities(entityEntries(connections_.Conexao));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("TCE/QZ (Vrs: ") + GetBuildInfo() +
+                                               u')');
+    panel_->hideAnnualPage();
+    return true;
+}
+
+void TFrmPrincipalalbor::SmGeraTXTClick() {
+    if (panel_->isHidden())
+        panel_->show();
+}
+
+void TFrmPrincipalalbor::SpeedButton1Click() {
+    if (!panel_->isHidden()) {
+        panel_->hide();
+        return;
+    }
+    const ui::Button answer =
+        services_.messages.show({QStringLiteral("Atenção"),
+                                 QStringLiteral("Deseja Finalizar o Módulo TCE/QZ?"),
+                                 ui::Icon::Question,
+                                 {ui::Button::Yes, ui::Button::No},
+                                 ui::Button::No});
+    if (answer == ui::Button::Yes)
+        services_.endProgram(EXIT_SUCCESS);
+}
+
+void TFrmPrincipalalbor::fecharClick() {
+    if (!panel_->isHidden())
+        panel_->hide();
+    else
+        close();
+}
+
+void TFrmPrincipalalbor::pespClick() {
+    const auto folder = services_.messages.pickFolder(
+        QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"));
+    if (folder)
+        panel_->edtLocal->setText(*folder + QDir::separator());
+}
+
+void TFrmPrincipalalbor::edfundoExit() {
+    const QString fundo = panel_->edfundo->text();
+    if (!fundo.trimmed().isEmpty())
+        panel_->lblfundo->setText(fundShortName(connections_.Conexao, fundo));
+}
+
+void TFrmPrincipalalbor::gerarClick() {
+    run_.gerarClick(panel_->choices());
+}
+
+void TFrmPrincipalalbor::lstArqsDblClick() {
+    const QList<QTreeWidgetItem*> selected = panel_->lstArqs->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const RunInputs& inputs = run_.inputs();
+    const auto log =
+        errorLogForRow(selected.first()->text(0), inputs.bim, inputs.ANO, panel_->edtLocal->text());
+    if (!log)
+        return;
+    if (log->isEmpty()) {
+        services_.messages.show({QStringLiteral("Erro"),
+                                 QStringLiteral("Arquivo de Log não Encontrado!"),
+                                 ui::Icon::Warning});
+        return;
+    }
+    services_.openTextFile(*log);
+}
+
+void TFrmPrincipalalbor::BTNRECClick() {
+    QrAux1.load(CaminhoSistema(QStringLiteral("TD")) + CourtRevenueTable::kFileName);
+    openRegister(services_.registers.classRec);
+}
+
+void TFrmPrincipalalbor::BtnObraClick() {
+    const RegisterWindows& r = services_.registers;
+    QMenu menu(this);
+    const std::pair<const char*, const WindowOpener*> entries[] = {
+        {"01 - Cadastro da Obra", &r.cadObra},
+        {"02 - Contrato de Obras", &r.contratoObra},
+        {"03 - Acompanhamento das Obras", &r.acompObra},
+        {"04 - Aditivos da Obra", &r.aditObra},
+    };
+    for (const auto& [caption, opener] : entries) {
+        QAction* action = menu.addAction(QString::fromUtf8(caption));
+        action->setEnabled(bool(*opener));
+        connect(action, &QAction::triggered, this,
+                guardedSlot([this, opener] { openRegister(*opener); }));
+    }
+    QToolButton* button = leftBar_->BtnObra;
+    menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void TFrmPrincipalalbor::openRegister(const WindowOpener& opener) {
+    if (opener)
+        opener(*this);
+}
+
+bool TFrmPrincipalalbor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_->edfundo && event->type() == QEvent::FocusOut)
+        guarded([this] { edfundoExit(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmPrincipalalbor::focus(RunControl control) {
+    (control == RunControl::edfundo ? panel_->edfundo : panel_->edtLocal)->setFocus();
+}
+
+void TFrmPrincipalalbor::lock() {
+    GeneratorPanel& p = *panel_;
+    const std::vector<QWidget*> choices{p.edfundo, p.cbent, p.bim_ref};
+    std::vector<QWidget*> controls = choices;
+    controls.insert(controls.end(), {p.pesp, leftBar_->BtnDeducao, p.RBOriginal, p.RBRegeracao});
+    controls.insert(controls.end(), p.bimonthlyBoxes.begin(), p.bimonthlyBoxes.end());
+    controls.insert(controls.end(), {p.gerar, p.fechar, leftBar_->BTNENT, leftBar_->BTNREC,
+                                     leftBar_->BtnObra, leftBar_->BtnImporta});
+    lock_.lock(controls, choices);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    keepAlive();
+}
+
+void TFrmPrincipalalbor::unlock() {
+    lock_.unlock();
+    QApplication::restoreOverrideCursor();
+    keepAlive();
+}
+
+void TFrmPrincipalalbor::setFileMaximum(int maximum) {
+    panel_->p1->setMaximum(maximum);
+    panel_->p1->setValue(0);
+}
+
+void TFrmPrincipalalbor::stepFile() {
+    panel_->p1->setValue(panel_->p1->value() + 1);
+}
+
+void TFrmPrincipalalbor::setRunMaximum(int maximum) {
+    panel_->p2->setMaximum(maximum);
+    panel_->p2->setValue(0);
+}
+
+void TFrmPrincipalalbor::stepRun() {
+    panel_->p2->setValue(panel_->p2->value() + 1);
+}
+
+void TFrmPrincipalalbor::keepAlive() {
+    QCoreApplication::processEvents();
+}
+
+void TFrmPrincipalalbor::clear() {
+    panel_->lstArqs->clear();
+}
+
+int TFrmPrincipalalbor::addRow(const QString& caption) {
+    auto* row = new QTreeWidgetItem(panel_->lstArqs, {caption});
+    setRowState(row, FileState::BeingFilled);
+    panel_->lstArqs->scrollToItem(row);
+    panel_->lstArqs->setFocus();
+    return panel_->lstArqs->indexOfTopLevelItem(row);
+}
+
+void TFrmPrincipalalbor::completeRow(int row, const QString& lines, const QString& date,
+                                     const QString& size, FileState state) {
+    QTreeWidgetItem* item = panel_->lstArqs->topLevelItem(row);
+    item->setText(1, lines);
+    item->setText(2, date);
+    item->setText(3, size);
+    setRowState(item, state);
+}
+
+}  // namespace albor

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/windows/control_lock.h"
+#include "app/windows/register_windows.h"
+#include "app/windows/startup_connections.h"
+#include "app/windows/text_editor.h"
+#include "data/court_revenue_table.h"
+#include "generation/file_list.h"
+#include "generation/generation_run.h"
+#include "generation/progress.h"
+
+class QLabel;
+class QToolButton;
+
+namespace albor {
+
+class GeneratorPanel;
+class LeftBar;
+
+// What the main window works with besides its own controls.
+struct PrincipalServices {
+    ui::MessageService& messages;
+    // The generators and imports there are; the boxes of the others cannot be ticked.
+    std::vector<GeneratorEntry> generators = {};
+    std::vector<ImportEntry> imports = {};
+    // The checks the imports need before a run starts; false refuses the run.
+    std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks = {};
+    RegisterWindows registers = {};
+    // Ends the program with the status given.
+    std::function<void(int)> endProgram = [](int status) { QCoreApplication::exit(status); };
+    // Shows an error log to the user.
+    std::function<void(const QString&)> openTextFile = [](const QString& path) {
+        openInTextEditor(path);
+    };
+    // The running program's file, whose date the caption shows.
+    QString programFile = QCoreApplication::applicationFilePath();
+};
+
+// The main window: the left bar of buttons, the banner with the exit button and the
+// generator panel. It owns both database connections and the court revenue table of the
+// runs, and is the window, progress and file list of every generation run.
+class TFrmPrincipalalbor final : public QMainWindow,
+                                 public RunWindow,
+                                 public Progress,
+                                 public FileList {
+    Q_OBJECT
+
+  public:
+    explicit TFrmPrincipalalbor(PrincipalServices services, QWidget* parent = nullptr);
+    ~TFrmPrincipalalbor() override;
+
+    // When the window is first shown: the court revenue table file, both connections, the
+    // entity list and the application title. False when the program ends. A failure to
+    // attach the year's database raises its error.
+    bool FormShow();
+
+    StartupConnections& connections() { return connections_; }
+    GeneratorPanel& panel() { return *panel_; }
+    // The inputs of the last generation run.
+    const RunInputs& runInputs() const { return run_.inputs(); }
+
+    // The handlers, also reachable from the buttons.
+    void SmGeraTXTClick();
+    void SpeedButton1Click();
+    void fecharClick();
+    void pespClick();
+    void edfundoExit();
+    void gerarClick();
+    void lstArqsDblClick();
+
+    // RunWindow
+    void focus(RunControl control) override;
+    void lock() override;
+    void unlock() override;
+    // Progress
+    void setFileMaximum(int maximum) override;
+    void stepFile() override;
+    void setRunMaximum(int maximum) override;
+    void stepRun() override;
+    void keepAlive() override;
+    // FileList
+    void clear() override;
+    int addRow(const QString& caption) override;
+    void completeRow(int row, const QString& lines, const QString& date, const QString& size,
+                     FileState state) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* createBanner();
+    void connectHandlers();
+    void connectRegisterButton(QToolButton* button, const WindowOpener& opener);
+    void enableRegisterButtons();
+    void BtnObraClick();
+    void BTNRECClick();
+    void openRegister(const WindowOpener& opener);
+
+    PrincipalServices services_;
+    StartupConnections connections_;
+    CourtRevenueTable QrAux1;
+    GenerationRun run_;
+    ControlLock lock_;
+    LeftBar* leftBar_;
+    GeneratorPanel* panel_;
+    QLabel* vr_;
+    QLabel* Exerc_;
+    QToolButton* SpeedButton1;
+};
+
+}  // namespace albor

@@ -1,0 +1,27 @@
+#include "app/year_databases.h"
+
+#include "app/funcoes.h"
+#include "app/vorm_ini.h"
+#include "platform/errors/error.h"
+#include "platform/ini/ini_file.h"
+
+namespace albor {
+
+QString anoConfigurado() {
+    const IniFile settings(ArquivoIni(kVormIni) + kVormIni);
+    return settings.readString(kVormSection, QStringLiteral("Ano"));
+}
+
+QString caminhoBaseDoAno(const QString& ano) {
+    return CaminhoSistema(QStringLiteral("B")) + QStringLiteral("VORM") + ano + QStringLiteral(".FDB");
+}
+
+QString caminhoBaseAnterior(const QString& ano) {
+    bool ok = false;
+    const int year = ano.toInt(&ok);
+    if (!ok) throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(ano));
+    return CaminhoSistema(QStringLiteral("BA")) + QStringLiteral("VORM") +
+           QString::number(year - 1) + QStringLiteral(".FDB");
+}
+
+}  // namespace albor

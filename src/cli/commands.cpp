@@ -1,0 +1,33 @@
+#include "cli/commands.h"
+
+#include "cli/caminho_command.h"
+#include "cli/dataset_command.h"
+#include "cli/gerar_command.h"
+
+namespace albor::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"caminho", "CODIGO",
+         "mostra o caminho a que leva um código de caminho (D, B, BA, TD, EXE, ...)",
+         runCaminhoCommand},
+        {"dataset", "ARQUIVO [--json]",
+         "mostra os campos e as linhas de um arquivo de dataset (XML de pacote de dados)",
+         runDatasetCommand},
+        {"gerar",
+         "--bimestre N (--entidade E | --fundo F) [--regeracao] --pasta DIR [--arquivos LISTA] "
+         "[--importar LISTA] [--sim]",
+         "gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: REC,DES,... e 29..37)",
+         runGerarCommand},
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands())
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+}  // namespace albor::cli

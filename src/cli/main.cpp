@@ -1,0 +1,87 @@
+// albor8-cli [--ini-dir DIR] COMMAND ...: the global options, then one command of the table.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+
+#include "app/program_folder.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/usage.h"
+#include "platform/errors/error.h"
+
+namespace albor::cli {
+namespace {
+
+const QString kIniDir = QStringLiteral("--ini-dir");
+
+std::optional<int> setIniDir(const QString& folder, QTextStream& err) {
+    if (folder.isEmpty())
+        return usageError(err, QStringLiteral("--ini-dir pede uma pasta"));
+    if (!QFileInfo(folder).isDir())
+        return usageError(err, QString::fromUtf8("pasta não encontrada: ") + folder);
+    setProgramFolder(folder);
+    return std::nullopt;
+}
+
+// Takes the options in front of the command off `args`. Returns the exit status when the
+// run ends with them (help, or an option in error).
+std::optional<int> takeGlobalOptions(QStringList& args, QTextStream& out, QTextStream& err) {
+    while (!args.isEmpty() && args.first().startsWith(u'-')) {
+        const QString option = args.takeFirst();
+        if (option == u"--help" || option == u"-h") {
+            out << helpText() << '\n';
+            return kSuccess;
+        }
+        if (option.startsWith(kIniDir + u'=')) {
+            if (const auto status = setIniDir(option.mid(kIniDir.size() + 1), err))
+                return status;
+        } else if (option == kIniDir) {
+            if (const auto status = setIniDir(args.isEmpty() ? QString() : args.takeFirst(), err))
+                return status;
+        } else {
+            return usageError(err, QString::fromUtf8("opção desconhecida: ") + option);
+        }
+    }
+    return std::nullopt;
+}
+
+int runCommand(const Command& command, const QStringList& args, QTextStream& out,
+               QTextStream& err) {
+    if (args == QStringList{QStringLiteral("--help")}) {
+        out << commandHelp(command) << '\n';
+        return kSuccess;
+    }
+    try {
+        return command.run(args, out, err);
+    } catch (const Error& error) {
+        err << error.message() << '\n';
+    } catch (const std::exception& error) {
+        err << QString::fromLocal8Bit(error.what()) << '\n';
+    }
+    return kFailure;
+}
+
+// Runs the command the arguments name, with the global options in front of it.
+int dispatch(QStringList args, QTextStream& out, QTextStream& err) {
+    if (const auto status = takeGlobalOptions(args, out, err))
+        return *status;
+    if (args.isEmpty())
+        return usageError(err, QStringLiteral("falta o comando"));
+    const Command* command = findCommand(args.first());
+    if (!command)
+        return usageError(err, QStringLiteral("comando desconhecido: ") + args.first());
+    return runCommand(*command, args.mid(1), out, err);
+}
+
+}  // namespace
+}  // namespace albor::cli
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return albor::cli::dispatch(QCoreApplication::arguments().mid(1), out, err);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "generation/file_list.h"
+#include "generation/generator_choices.h"
+#include "generation/generator_registry.h"
+#include "generation/progress.h"
+#include "generation/run_inputs.h"
+
+namespace albor {
+namespace fb {
+class Connection;
+}
+namespace ui {
+class MessageService;
+}
+class CourtRevenueTable;
+
+// The controls a run puts the focus on when it refuses a choice.
+enum class RunControl { edfundo, edtLocal };
+
+// The window's part in a run: focus, and locking the choices while files are written.
+class RunWindow {
+public:
+    virtual ~RunWindow() = default;
+    virtual void focus(RunControl control) = 0;
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+};
+
+struct GenerationServices {
+    fb::Connection& db;
+    ui::MessageService& messages;
+    FileList& fileList;
+    Progress& progress;
+    RunWindow& window;
+    CourtRevenueTable& courtRevenues;
+    // Resolves a path code of the settings ("TD", "D").
+    std::function<QString(const QString&)> caminho;
+    std::function<QDateTime()> clock = &QDateTime::currentDateTime;
+};
+
+// One press of "&Gerar Arquivos": validates the choices and the accounting data, fixes the
+// run inputs, generates the ticked files and runs the ticked imports in their fixed order,
+// and reports the outcome.
+class GenerationRun {
+public:
+    enum class Outcome { Refused, Success, WithErrors };
+
+    GenerationRun(GenerationServices services, std::vector<GeneratorEntry> generators,
+                  std::vector<ImportEntry> imports = {});
+
+    // Checks an import needs before the run starts (question, court database, sources);
+    // false refuses the run. Called only when an import is ticked.
+    void setImportPrechecks(std::function<bool(const GeneratorChoices&, RunInputs&)> prechecks);
+
+    Outcome gerarClick(const GeneratorChoices& choices);
+
+    // The inputs of the last run, as far as it got.
+    const RunInputs& inputs() const { return inputs_; }
+
+private:
+    bool refuse(const QString& text);
+    bool validateFund(const GeneratorChoices& c);
+    bool validateFolder(const GeneratorChoices& c);
+    bool validateCarriedOverCommitments();
+    bool validateBudgetGuidelineFiles(const GeneratorChoices& c);
+    bool validatePaymentAllocation();
+    bool fixEntityOrFund(const GeneratorChoices& c);
+    int progressMaximum(const GeneratorChoices& c) const;
+
+    GenerationServices s_;
+    std::vector<GeneratorEntry> generators_;
+    std::vector<ImportEntry> imports_;
+    std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks_;
+    RunInputs inputs_;
+};
+
+}  // namespace albor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <firebird/Interface.h>
+
+#include <utility>
+
+#include "platform/firebird/client_library.h"
+#include "platform/firebird/firebird.h"
+
+namespace albor::fb {
+
+// The error a status vector describes: its first code, its SQLCODE and the text the
+// client library formats from it.
+DatabaseError databaseError(const ClientLibrary& library, Firebird::IStatus* status);
+
+// The client's own error for work on a connection that is not open.
+DatabaseError notConnectedError();
+
+// Runs work that calls the interface with a throwing status wrapper and turns the
+// library's exception into DatabaseError.
+template <class Work>
+decltype(auto) translatingErrors(const ClientLibrary& library, Work&& work) {
+    try {
+        return std::forward<Work>(work)();
+    } catch (const Firebird::FbException& e) {
+        throw databaseError(library, e.getStatus());
+    }
+}
+
+}  // namespace albor::fb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace albor::odbc {
+
+// The operating system whose ODBC drivers open the court database.
+enum class HostSystem { Windows, Other };
+
+HostSystem runningHostSystem();
+
+// The ODBC connection string that opens the court program's database file at databasePath.
+// On Windows the Microsoft Access driver opens it; elsewhere the extension chooses the driver:
+// .db, .sqlite and .sqlite3 open with the SQLite3 ODBC driver. Throws OdbcError, in Portuguese,
+// for a file no driver opens.
+QString connectionString(const QString& databasePath, HostSystem host = runningHostSystem());
+
+}  // namespace albor::odbc

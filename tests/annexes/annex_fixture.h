@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "data/court_revenue_table.h"
+#include "dbbuild/year_database.h"
+#include "generation/generator_registry.h"
+#include "generation/memory_file_list.h"
+#include "platform/dataset/firebird_provider.h"
+
+namespace albor::test {
+
+// A year's database, a target folder and the court revenue table, for driving one
+// generator the way a run does.
+struct AnnexFixture : ::testing::Test {
+    QTemporaryDir dir;
+    dbbuild::YearDatabase db = dbbuild::YearDatabase::fresh(dir);
+    MemoryFileList list;
+    NoProgress progress;
+    CourtRevenueTable courtRevenues;
+    RunInputs inputs;
+
+    AnnexFixture() {
+        inputs.ANO = QStringLiteral("2012");
+        inputs.bim = QStringLiteral("02");
+        inputs.tipo = QStringLiteral("O");
+        inputs.empresa = QStringLiteral("1");
+        inputs.codorgao = QStringLiteral("0101");
+        inputs.nomeorgao = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO");
+        inputs.folder = dir.path() + u'/';
+    }
+
+    // Writes the court revenue table as a data-packet file and loads it.
+    void courtTable(const QList<std::tuple<QString, QString, QString>>& rows) {
+        QByteArray xml =
+            "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA>"
+            "<FIELDS><FIELD attrname=\"CODRE\" fieldtype=\"string\" WIDTH=\"8\"/>"
+            "<FIELD attrname=\"NOMRE\" fieldtype=\"string\" WIDTH=\"100\"/>"
+            "<FIELD attrname=\"MOV\" fieldtype=\"string\" WIDTH=\"1\"/></FIELDS><PARAMS/>"
+            "</METADATA><ROWDATA>";
+        for (const auto& [codre, nomre, mov] : rows)
+            xml += "<ROW CODRE=\"" + codre.toLatin1() + "\" NOMRE=\"" + nomre.toLatin1() +
+                   "\" MOV=\"" + mov.toLatin1() + "\"/>";
+        xml += "</ROWDATA></DATAPACKET>";
+        const QString path = dir.path() + QStringLiteral("/CODRE_TCE_QZ.XML");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        f.close();
+        courtRevenues.load(path);
+    }
+
+    // Runs a generator at 07/05/2012 14:03:09.
+    void generate(void (*generator)(GenerationContext&)) {
+        OutputFiles files(inputs.folder, list, progress);
+        GenerationContext ctx{inputs,
+                              db.connection(),
+                              std::make_shared<FirebirdProvider>(db.connection()),
+                              files,
+                              progress,
+                              courtRevenues,
+                              [] { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); }};
+        generator(ctx);
+        error2 = files.error2();
+    }
+
+    QByteArray file(const QString& name) const {
+        QFile f(dir.path() + u'/' + name);
+        if (!f.open(QIODevice::ReadOnly)) return "<missing " + name.toLatin1() + ">";
+        return f.readAll();
+    }
+
+    int error2 = 0;
+};
+
+// The header every annex of 2012, bimester 02, entity 0101 begins with.
+inline QByteArray header(const char* kind, int filler) {
+    return QByteArray("0") + QByteArray(kind).leftJustified(10, ' ') + "201202O14:03:0907/05/20120101" +
+           QByteArray("PREFEITURA MUNICIPAL DE S\xC3O JO\xC3O").leftJustified(100, ' ') +
+           QByteArray(filler, ' ') + "0000000001\r\n";
+}
+
+inline QByteArray seq(int n) { return QByteArray::number(n).rightJustified(10, '0'); }
+
+}  // namespace albor::test

@@ -1,0 +1,270 @@
+// The main window's handlers that reach beyond the panel: the fund label, the exit and close
+// buttons, the folder picker, the register buttons, a generation run with its file list and
+// error logs, and errors raised inside a handler.
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/windows/file_list_widgets.h"
+#include "app/windows/generator_panel.h"
+#include "generation/output_files.h"
+#include "window_fixture.h"
+
+namespace albor::test {
+namespace {
+
+using ui::Button;
+using ui::Icon;
+
+class PrincipalTest : public WindowTest {};
+
+TEST_F(PrincipalTest, LeavingTheFundEditShowsTheFundsShortName) {
+    installation.yearDatabase().rows(
+        "CADFUNDO", {"FUNDO", "NOMEABREVIADO", "NOMEFUNDO"},
+        {{1, "FMS", "FUNDO MUNICIPAL DE SAÚDE"}, {2, "FUNDEB", "FUNDO DA EDUCAÇÃO BÁSICA"}});
+    startedWindow();
+    auto* edfundo = control<QLineEdit>("edfundo");
+    auto* lblfundo = control<QLabel>("lblfundo");
+    const std::vector<std::pair<QString, QString>> cases{
+        {"2", "FUNDEB"}, {"99", ""}, {"1", "FMS"}, {" ", "FMS"}, {"", "FMS"}};
+    for (const auto& [typed, label] : cases) {
+        edfundo->setText(typed);
+        leave(edfundo);
+        EXPECT_EQ(lblfundo->text(), label) << "typed '" << typed.toStdString() << "'";
+    }
+}
+
+TEST_F(PrincipalTest, ATypedFundCodeIsOnlyEverAValue) {
+    installation.yearDatabase().rows("CADFUNDO", {"FUNDO", "NOMEABREVIADO"}, {{1, "FMS"}});
+    startedWindow();
+    auto* edfundo = control<QLineEdit>("edfundo");
+    edfundo->setText("1'");
+    messages.expect({.title = "Atenção",
+                     .text = "O seguinte erro ocorreu...\rErro:Dynamic SQL Error\n-SQL error code "
+                             "= -303\n-conversion error from string \"1'\"",
+                     .icon = Icon::Information});
+    leave(edfundo);
+    EXPECT_EQ(control<QLabel>("lblfundo")->text(), "");
+}
+
+TEST_F(PrincipalTest, ADatabaseErrorInAHandlerShowsTheHandlersBoxAndTheWindowGoesOn) {
+    installation.yearDatabase().connection().executeImmediate("DROP TABLE CADFUNDO");
+    TFrmPrincipalalbor& window = startedWindow();
+    const QString tableUnknown =
+        "A Tabela \"CADFUNDO\" não foi encontrada no banco de dados !! \rAtualize a estrutura "
+        "dos arquivos!!!\rComo: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da "
+        "Base de Dados\" !!!\r\rCaso a atualização não resolver o problema, atualize a "
+        "\"Definição das tabelas\"-\"TABDEF\" pelo atualizador automático ou pela internet no "
+        "site \"www.exemplo.gov.br\" - \"Downloads\". ";
+    click("SmGeraTXT");
+    auto* edfundo = control<QLineEdit>("edfundo");
+    edfundo->setText("1");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        messages.expect(
+            {.title = "ERRO DE ESTRUTURA", .text = tableUnknown, .icon = Icon::Information});
+        leave(edfundo);
+        messages.verifyAllShown();
+    }
+
+    control<QComboBox>("bim_ref")->setCurrentIndex(5);
+    click("CkAnualTodos");
+    EXPECT_TRUE(window.panel().choices().files.isEmpty()) << "no annual file is registered";
+    click("fechar");
+    EXPECT_TRUE(window.panel().isHidden());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(PrincipalTest, FecharHidesThePanelFirstAndThenClosesTheWindow) {
+    TFrmPrincipalalbor& window = makeWindow();
+    window.show();
+    click("SmGeraTXT");
+    click("SmGeraTXT");
+    EXPECT_FALSE(window.panel().isHidden());
+
+    click("fechar");
+    EXPECT_TRUE(window.panel().isHidden());
+    EXPECT_TRUE(window.isVisible());
+    click("fechar");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(PrincipalTest, TheExitButtonHidesThePanelOrAsksBeforeEndingTheProgram) {
+    TFrmPrincipalalbor& window = makeWindow();
+    window.show();
+    click("SmGeraTXT");
+    click("SpeedButton1");
+    EXPECT_TRUE(window.panel().isHidden());
+
+    for (Button answer : {Button::No, Button::Yes}) {
+        messages.expect({.title = "Atenção",
+                         .text = "Deseja Finalizar o Módulo TCE/QZ?",
+                         .icon = Icon::Question,
+                         .answer = answer,
+                         .buttons = std::vector{Button::Yes, Button::No},
+                         .defaultButton = Button::No});
+        click("SpeedButton1");
+    }
+    EXPECT_EQ(endings, std::vector<int>{EXIT_SUCCESS});
+}
+
+TEST_F(PrincipalTest, TheFolderPickerSetsTheFolderWithItsSeparator) {
+    makeWindow();
+    auto* edtLocal = control<QLineEdit>("edtLocal");
+    const QString title = "Selecione a Pasta onde os Arquivos Serão Gerados";
+    messages.expectFolderPick(title, "/home/contas/TCE");
+    click("pesp");
+    EXPECT_EQ(edtLocal->text(), "/home/contas/TCE" + QString(QDir::separator()));
+
+    messages.expectFolderPick(title, std::nullopt);
+    click("pesp");
+    EXPECT_EQ(edtLocal->text(), "/home/contas/TCE" + QString(QDir::separator()));
+}
+
+TEST_F(PrincipalTest, ARegisterButtonIsEnabledOnlyWithItsWindow) {
+    std::vector<const char*> opened;
+    PrincipalServices with = services();
+    with.registers.fundos = [&](TFrmPrincipalalbor&) { opened.push_back("fundos"); };
+    with.registers.modelo23 = [&](TFrmPrincipalalbor&) { opened.push_back("modelo23"); };
+    makeWindow(std::move(with));
+
+    const std::vector<std::pair<const char*, bool>> buttons{
+        {"SmGeraTXT", true},    {"BTNREC", false},     {"BtnObra", false},
+        {"BtnDeducao", false},  {"BtnImporta", false}, {"SbUnid", false},
+        {"SpeedButton2", true}, {"BTNENT", false},     {"sbmod23", true}};
+    for (const auto& [name, enabled] : buttons)
+        EXPECT_EQ(control<QToolButton>(name)->isEnabled(), enabled) << name;
+    EXPECT_EQ(control<QToolButton>("SpeedButton2")->text(), "Fundos");
+    EXPECT_EQ(control<QToolButton>("BTNENT")->text(), "Entidades          ");
+
+    click("SpeedButton2");
+    click("sbmod23");
+    EXPECT_EQ(opened, (std::vector<const char*>{"fundos", "modelo23"}));
+}
+
+// Two stand-in generators writing real files through the run's output files: REC logs one
+// field problem, DES none. REC also notes what the window looked like while it ran.
+class GenerationTest : public PrincipalTest {
+  protected:
+    struct Seen {
+        bool gerarEnabled = true;
+        bool recBoxEnabled = true;
+        bool bimesterEnabled = true;
+        bool annualBoxEnabled = false;
+    };
+
+    PrincipalServices withGenerators() {
+        PrincipalServices with = services();
+        with.generators.push_back(
+            {"REC", "Anexo 01 (RECBBAAS)", [this](GenerationContext& ctx) {
+                 seen = {control<QPushButton>("gerar")->isEnabled(),
+                         control<QWidget>("rbrecbbaas")->isEnabled(),
+                         control<QWidget>("bim_ref")->isEnabled(),
+                         control<QWidget>("CkAnx29")->isEnabled()};
+                 writeFile(ctx, "REC" + ctx.inputs.bim + ctx.inputs.yy() + "S", true);
+             }});
+        with.generators.push_back(
+            {"DES", "Anexo 01 (DESBBAAS)", [](GenerationContext& ctx) {
+                 writeFile(ctx, "DES" + ctx.inputs.bim + ctx.inputs.yy() + "S", false);
+             }});
+        with.generators.push_back({"29", "Anexo 29", [](GenerationContext&) {}});
+        return with;
+    }
+
+    static void writeFile(GenerationContext& ctx, const QString& base, bool withError) {
+        ctx.files.CRIAR_ARQ(base);
+        ctx.files.write("0HEADER\r\n");
+        if (withError)
+            ctx.files.Log_erro(base, "1", 2, "", "CODIGO DA RECEITA", CampoVazio);
+        ctx.files.write("9TRAILER\r\n");
+        ctx.files.FECHA_ARQ();
+    }
+
+    // Generates REC and DES of the second bimester for entity 1 into the target folder.
+    TFrmPrincipalalbor& runRecAndDes() {
+        installation.yearDatabase().insert(
+            "TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"COD_TCE", "0101"}});
+        TFrmPrincipalalbor& window = startedWindow(withGenerators());
+        click("SmGeraTXT");
+        control<QComboBox>("cbent")->setCurrentIndex(1);
+        control<QComboBox>("bim_ref")->setCurrentIndex(1);
+        control<QLineEdit>("edtLocal")->setText(target.path() + '/');
+        click("rbrecbbaas");
+        click("rbdesbbaas");
+        messages.expect(
+            {.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = Icon::Error});
+        click("gerar");
+        messages.verifyAllShown();
+        return window;
+    }
+
+    QTreeWidgetItem* row(int index) { return control<QTreeWidget>("lstArqs")->topLevelItem(index); }
+
+    void doubleClick(int index) {
+        auto* list = control<QTreeWidget>("lstArqs");
+        list->setCurrentItem(row(index));
+        emit list->itemDoubleClicked(row(index), 0);
+    }
+
+    QTemporaryDir target;
+    Seen seen;
+};
+
+TEST_F(GenerationTest, GerarRunsTheTickedFilesAndTheListShowsEachFilesOutcome) {
+    TFrmPrincipalalbor& window = runRecAndDes();
+
+    EXPECT_EQ(window.runInputs().empresa, "1");
+    EXPECT_EQ(window.runInputs().codorgao, "0101");
+    EXPECT_FALSE(seen.gerarEnabled);
+    EXPECT_FALSE(seen.recBoxEnabled);
+    EXPECT_FALSE(seen.bimesterEnabled);
+    EXPECT_TRUE(seen.annualBoxEnabled) << "only the listed controls are locked";
+    EXPECT_TRUE(control<QPushButton>("gerar")->isEnabled());
+    EXPECT_TRUE(control<QWidget>("rbrecbbaas")->isEnabled());
+    EXPECT_FALSE(control<QWidget>("rblicbbaa")->isEnabled()) << "unlocking keeps it disabled";
+    EXPECT_EQ(control<QProgressBar>("p2")->maximum(), 2);
+    EXPECT_EQ(control<QProgressBar>("p2")->value(), 2);
+
+    ASSERT_EQ(control<QTreeWidget>("lstArqs")->topLevelItemCount(), 2);
+    const QString today = QDate::currentDate().toString("dd/MM/yyyy");
+    const struct {
+        QString caption, lines, date, size;
+        FileState state;
+    } expected[] = {{"DES0212S.TXT", "2", today, "0 Kb", FileState::Generated},
+                    {"REC0212S.TXT", "2", today, "0 Kb", FileState::CreatedWithErrors}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row(i)->text(0), expected[i].caption);
+        EXPECT_EQ(row(i)->text(1), expected[i].lines);
+        EXPECT_EQ(row(i)->text(2), expected[i].date);
+        EXPECT_EQ(row(i)->text(3), expected[i].size);
+        EXPECT_EQ(rowState(row(i)), expected[i].state);
+    }
+}
+
+TEST_F(GenerationTest, DoubleClickingAFilesRowOpensItsErrorLog) {
+    TFrmPrincipalalbor& window = runRecAndDes();
+
+    doubleClick(1);
+    EXPECT_EQ(openedFiles, std::vector<QString>{target.path() + "/log_erro_REC0212S.dat"});
+
+    messages.expect(
+        {.title = "Erro", .text = "Arquivo de Log não Encontrado!", .icon = Icon::Warning});
+    doubleClick(0);
+    EXPECT_EQ(openedFiles.size(), 1u);
+
+    control<QTreeWidget>("lstArqs")->clearSelection();
+    window.lstArqsDblClick();
+    EXPECT_EQ(openedFiles.size(), 1u) << "no row selected: nothing happens";
+}
+
+}  // namespace
+}  // namespace albor::test

@@ -1,0 +1,86 @@
+// The desktop program's command line, its package-information window and the text editor
+// that shows error logs.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTreeView>
+
+#include "app/program/program_options.h"
+#include "app/settings_folder.h"
+#include "app/windows/package_form.h"
+#include "app/windows/text_editor.h"
+
+namespace albor {
+namespace {
+
+TEST(ProgramOptions, DesignMustBeTheArgumentRightAfterTheProgramsName) {
+    const struct {
+        QStringList arguments;
+        bool design;
+    } cases[] = {
+        {{"albor8"}, false},
+        {{"albor8", "design"}, true},
+        {{"albor8", "--ini-dir", "/opt/vorm", "design"}, true},
+        {{"albor8", "Design"}, false},
+        {{"albor8", "x", "design"}, false},
+        {{"albor8", "design", "x"}, true},
+    };
+    for (const auto& c : cases) {
+        const ProgramOptions options = parseProgramOptions(c.arguments);
+        EXPECT_EQ(options.design, c.design) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(options.error, "");
+    }
+}
+
+TEST(ProgramOptions, ReadsTheFolderThePanelAndTheScreenshotOptions) {
+    ProgramOptions options = parseProgramOptions(
+        {"albor8", "--ini-dir=/opt/vorm", "--gerador", "--screenshot", "a.png"});
+    EXPECT_EQ(options.iniDir, "/opt/vorm");
+    EXPECT_TRUE(options.showGenerator);
+    EXPECT_EQ(options.screenshotFile, "a.png");
+
+    options = parseProgramOptions({"albor8"});
+    EXPECT_EQ(options.iniDir, "");
+    EXPECT_FALSE(options.showGenerator);
+    EXPECT_EQ(options.screenshotFile, "");
+
+    EXPECT_EQ(parseProgramOptions({"albor8", "--ini-dir"}).error, "--ini-dir pede um valor");
+    EXPECT_EQ(parseProgramOptions({"albor8", "--tela"}).error, "opção desconhecida: --tela");
+}
+
+TEST(TFPackage, IsAnEmptyTreeThatEscCloses) {
+    TFPackage package;
+    EXPECT_EQ(package.windowTitle(), "Package Information");
+    auto* tree = package.findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->model() == nullptr || tree->model()->rowCount() == 0);
+
+    package.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&package, &escape);
+    EXPECT_FALSE(package.isVisible());
+    EXPECT_EQ(package.result(), QDialog::Rejected);
+}
+
+TEST(TextEditor, TheUsersEditorComesFirstAndIsNeverRunThroughAShell) {
+    const struct {
+        const char* visual;
+        const char* editor;
+        QStringList command;
+    } cases[] = {
+        {"code --wait", "vi", {"code", "--wait"}},
+        {"", "\"/opt/meu editor/ed\" -n", {"/opt/meu editor/ed", "-n"}},
+        {"", "", {"xdg-open"}},
+        {"gedit; rm -rf ~", "", {"gedit;", "rm", "-rf", "~"}},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment visual("VISUAL", c.visual);
+        ScopedEnvironment editor("EDITOR", c.editor);
+        EXPECT_EQ(textEditorCommand(), c.command) << c.visual << " / " << c.editor;
+    }
+}
+
+}  // namespace
+}  // namespace albor

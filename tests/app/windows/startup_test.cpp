@@ -1,0 +1,146 @@
+// From the window's first showing to the entity list: the files and databases it needs, what
+// it says when one is missing, and the list of entities.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+
+#include "app/windows/build_info.h"
+#include "app/windows/entity_list.h"
+#include "window_fixture.h"
+
+namespace albor::test {
+namespace {
+
+using ui::Icon;
+
+class StartupTest : public WindowTest {
+  protected:
+    QStringList entities() {
+        QStringList entries;
+        auto* cbent = control<QComboBox>("cbent");
+        for (int i = 0; i < cbent->count(); ++i)
+            entries << cbent->itemText(i);
+        return entries;
+    }
+};
+
+TEST_F(StartupTest, AMissingCourtRevenueTableEndsTheProgramBeforeAnyConnection) {
+    installation.yearDatabase().close();
+    installation.previousYearDatabase().close();
+    TFrmPrincipalalbor& window = makeWindow();
+    messages.expect({.title = "Atenção",
+                     .text = "Arquivo " + installation.base() +
+                             "TABDEF/CODRE_TCE_QZ.XML não Encontrado!!!\rO Sistema será "
+                             "Finalizado!!!",
+                     .icon = Icon::Warning});
+
+    EXPECT_FALSE(window.FormShow());
+    EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
+    EXPECT_FALSE(window.connections().ConexaoAnt.isOpen());
+    EXPECT_FALSE(window.connections().Conexao.isOpen());
+}
+
+TEST_F(StartupTest, AClientLibraryThatCannotBeLoadedEndsTheProgramWithItsMessage) {
+    installation.complete();
+    installation.writeSettings({"DLL=" + installation.path() + "falta/libfbclient.so.2"});
+    TFrmPrincipalalbor& window = makeWindow();
+    messages.expect(
+        {.title = "Erro na Base de Dados",
+         .text = "Um arquivo DLL necessário para o correto funcionamento do sistema não foi "
+                 "encontrado (DBEXPIDA30.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema "
+                 "utilizando o atualizador automático e marque a opção \"Biblioteca para "
+                 "Conexão (III)\" .\r\rO Sistema será finalizado.",
+         .icon = Icon::Error});
+
+    EXPECT_FALSE(window.FormShow());
+    EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
+    EXPECT_FALSE(window.connections().Conexao.isOpen());
+}
+
+TEST_F(StartupTest, BothDatabasesComeFromTheSettingsAndTheStartGoesOnToTheEntityList) {
+    TFrmPrincipalalbor& window = startedWindow();
+
+    EXPECT_EQ(window.connections().Conexao.params().database,
+              installation.base() + "ARQ2012/VORM2012.FDB");
+    EXPECT_EQ(window.connections().ConexaoAnt.params().database,
+              installation.base() + "ARQ2011/VORM2011.FDB");
+    EXPECT_EQ(window.connections().ANO(), "2012");
+    EXPECT_EQ(control<QLabel>("Exerc")->text(), "Exerc.: 2012");
+    EXPECT_EQ(control<QLabel>("vr")->text(), "Versão: 8.0.12.345");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "TCE/QZ (Vrs: 8.0.12.345)");
+    EXPECT_EQ(entities(), QStringList{"0000 - CONSOLIDADO"});
+    EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(StartupTest, WithoutLastYearsDatabaseTheUserIsToldAndTheStartGoesOn) {
+    installation.writeCourtRevenueTable();
+    installation.yearDatabase().close();
+    TFrmPrincipalalbor& window = makeWindow();
+    messages.expect({.title = "ALBOR8_2012",
+                     .text = "Não existe base do Exercício Anterior, algumas importações não "
+                             "poderão ser efetuadas!!!"});
+
+    EXPECT_TRUE(window.FormShow());
+    EXPECT_FALSE(window.connections().ConexaoAnt.isOpen());
+    EXPECT_TRUE(window.connections().Conexao.isOpen());
+    EXPECT_EQ(entities(), QStringList{"0000 - CONSOLIDADO"});
+}
+
+TEST_F(StartupTest, AYearsDatabaseThatCannotBeOpenedGoesToTheErrorHandler) {
+    installation.writeCourtRevenueTable();
+    installation.previousYearDatabase().close();
+    TFrmPrincipalalbor& window = makeWindow();
+    const QString database = installation.base() + "ARQ2012/VORM2012.FDB";
+    messages.expect({.title = "Atenção",
+                     .text = "O seguinte erro ocorreu...\rErro:I/O error during \"open\" "
+                             "operation for file \"" +
+                             database +
+                             "\"\n-Error while trying to open file\n-No such file "
+                             "or directory",
+                     .icon = Icon::Information});
+
+    bool started = true;
+    guarded([&] { started = window.FormShow(); });
+    EXPECT_TRUE(started) << "the error left FormShow before it returned";
+    EXPECT_FALSE(window.connections().Conexao.isOpen());
+    EXPECT_TRUE(endings.empty());
+}
+
+TEST_F(StartupTest, TheEntityListWritesEachNumberWithAtLeastFourDigits) {
+    dbbuild::YearDatabase& year = installation.yearDatabase();
+    year.rows("TABEMPRESA", {"EMPRESA", "NOME"},
+              {{7, "FUNDO MUNICIPAL DE SAÚDE"}, {12345, "CÂMARA MUNICIPAL"}, {1, "PREFEITURA"}});
+    startedWindow();
+
+    EXPECT_EQ(entities(), (QStringList{"0000 - CONSOLIDADO", "0007 - FUNDO MUNICIPAL DE SAÚDE",
+                                       "12345 - CÂMARA MUNICIPAL", "0001 - PREFEITURA"}));
+    EXPECT_EQ(control<QComboBox>("cbent")->currentIndex(), 0);
+}
+
+TEST(EntityNumberText, PadsToFourDigitsAndKeepsLongerNumbersWhole) {
+    const std::vector<std::pair<Value, QString>> cases{
+        {Value(0), "0000"},      {Value(7), "0007"},    {Value(123), "0123"},
+        {Value(12345), "12345"}, {Value("42"), "0042"}, {Value(-7), "-0007"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(entityNumberText(number), text) << number.toString().toStdString();
+}
+
+TEST_F(StartupTest, TheCaptionNamesTheProgramFilesDateAndTheVersion) {
+    QFile program(installation.path() + "albor8");
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(program.setFileTime(QDateTime(QDate(2012, 3, 5), QTime(14, 7, 9)),
+                                    QFileDevice::FileModificationTime));
+    program.close();
+
+    EXPECT_EQ(makeWindow().windowTitle(),
+              "VORM 8.0 - MODULO TCE - QZ - Atualizado dia 05/03/2012 14:07:09 - Versão: "
+              "8.0.12.345");
+    ASSERT_TRUE(program.remove());
+    EXPECT_EQ(captionWithFileDate(program.fileName()), "");
+    EXPECT_EQ(makeWindow().windowTitle(), "VORM 8.0 - MODULO TCE - QZ");
+}
+
+}  // namespace
+}  // namespace albor::test

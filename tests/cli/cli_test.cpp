@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the built albor8-cli without ALBOR8_HOME or APPDATA unless `environment` sets them.
+CliRun albor8Cli(const QStringList& args, const QStringList& environment = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("ALBOR8_HOME"));
+    env.remove(QStringLiteral("APPDATA"));
+    for (const QString& setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ALBOR8_CLI), args);
+    EXPECT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class Cli : public ::testing::Test {
+  protected:
+    QString dir(const QString& relative = {}) const { return dir_.path() + u'/' + relative; }
+    void writeSettings(const QString& folder, const QByteArray& text) const {
+        QFile file(folder + "VORM.INI");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    // A settings file without a server, with its database folder under the temporary folder.
+    void writeLocalSettings(const QString& folder) const {
+        writeSettings(
+            folder, "[VORM]\r\nCaminho_Base_Dados=" + dir("VORM_8/").toUtf8() + "\r\nAno=2012\r\n");
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(Cli, PrintsThePathACodeResolvesTo) {
+    writeLocalSettings(dir());
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"TD", dir("VORM_8/TABDEF/")},
+        {"D", dir("VORM_8/ARQ2012/")},
+        {"ba", dir("VORM_8/ARQ2011/")},
+        {"EXE", dir("VORM_8/")},
+    };
+    for (const auto& [code, expected] : cases) {
+        SCOPED_TRACE(code);
+        const CliRun run = albor8Cli({"--ini-dir", dir(), "caminho", code});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expected + '\n');
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(Cli, WithAServerTheTabdefFolderIsTheWorkstationsView) {
+    writeSettings(dir(),
+                  "[VORM]\nServidor=srv\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\n"
+                  "Diretorio_Servidor=" +
+                      dir("ws/vorm_8/cidade/").toUtf8() + "\nAno=2012\n");
+    const CliRun td = albor8Cli({"--ini-dir=" + dir(), "caminho", "TD"});
+    EXPECT_EQ(td.exitCode, 0);
+    EXPECT_EQ(td.out, dir("ws/vorm_8/TABDEF/") + '\n');
+    EXPECT_EQ(albor8Cli({"--ini-dir", dir(), "caminho", "B"}).out, "srv:/dados/ARQ2012/\n");
+}
+
+TEST_F(Cli, TheIniDirOptionWinsOverTheEnvironmentVariable) {
+    QDir().mkpath(dir("home"));
+    QDir().mkpath(dir("chosen"));
+    writeSettings(dir("home/"), "[VORM]\nCaminho_Base_Dados=/home-base/\nAno=2012\n");
+    writeSettings(dir("chosen/"), "[VORM]\nCaminho_Base_Dados=/chosen-base/\nAno=2012\n");
+    const QStringList home = {"ALBOR8_HOME=" + dir("home")};
+    EXPECT_EQ(albor8Cli({"caminho", "D"}, home).out, "/home-base/ARQ2012/\n");
+    EXPECT_EQ(albor8Cli({"--ini-dir", dir("chosen"), "caminho", "D"}, home).out,
+              "/chosen-base/ARQ2012/\n");
+}
+
+TEST_F(Cli, ErrorsOfTheResolutionArePrintedAndEndTheRunWithStatus3) {
+    writeLocalSettings(dir());
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"DAX", "'X' is not a valid integer value\n"},
+        {"DE", QString::fromUtf8("Não é possível criar o diretório: ") +
+                   dir("VORM_8/ARQ2012/EXPORTA/") + '\n'},
+    };
+    for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(code);
+        const CliRun run = albor8Cli({"--ini-dir", dir(), "caminho", code});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message);
+    }
+}
+
+TEST_F(Cli, BadUsageIsRefusedWithStatus2) {
+    const std::vector<QStringList> cases = {
+        {},
+        {"desconhecido"},
+        {"--desconhecida", "caminho", "D"},
+        {"--ini-dir"},
+        {"--ini-dir", dir("nao-existe"), "caminho", "D"},
+        {"--ini-dir", dir(), "caminho"},
+        {"--ini-dir", dir(), "caminho", "D", "B"},
+        {"--ini-dir", dir(), "caminho", "-x"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun run = albor8Cli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.contains("--help")) << run.err.toStdString();
+    }
+}
+
+TEST_F(Cli, HelpListsTheOptionsAndCommands) {
+    const CliRun run = albor8Cli({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("--ini-dir PASTA"));
+    EXPECT_TRUE(run.out.contains("caminho CODIGO"));
+    EXPECT_EQ(albor8Cli({"caminho", "--help"}).exitCode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include "generation/generation_run.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "data/court_revenue_table.h"
+#include "dbbuild/year_database.h"
+#include "generation/memory_file_list.h"
+#include "support/scripted_messages.h"
+
+using namespace albor;
+using albor::ui::Button;
+using albor::ui::Icon;
+
+namespace {
+
+// The window's side of a run, as the run drives it.
+struct RecordedWindow : RunWindow {
+    QStringList events;
+    void focus(RunControl c) override {
+        events << (c == RunControl::edfundo ? "focus edfundo" : "focus edtLocal");
+    }
+    void lock() override { events << "lock"; }
+    void unlock() override { events << "unlock"; }
+};
+
+struct RecordedProgress : NoProgress {
+    int runMaximum = -1, runSteps = 0;
+    void setRunMaximum(int m) override { runMaximum = m; }
+    void stepRun() override { ++runSteps; }
+};
+
+const QByteArray kCourtTable =
+    "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+    "<FIELD attrname=\"CODRE\" fieldtype=\"string\" WIDTH=\"8\"/><FIELD attrname=\"NOMRE\" "
+    "fieldtype=\"string\" WIDTH=\"100\"/><FIELD attrname=\"MOV\" fieldtype=\"string\" WIDTH=\"1\"/>"
+    "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW CODRE=\"11120200\" NOMRE=\"IPTU\" MOV=\"1\"/>"
+    "</ROWDATA></DATAPACKET>";
+
+struct GenerationRunTest : ::testing::Test {
+    QTemporaryDir dir;
+    dbbuild::YearDatabase db = dbbuild::YearDatabase::fresh(dir);
+    test::ScriptedMessages messages;
+    MemoryFileList list;
+    RecordedProgress progress;
+    RecordedWindow window;
+    CourtRevenueTable courtRevenues;
+    QStringList calls;  // generators and imports in the order the run called them
+    GeneratorChoices choices;
+
+    GenerationRunTest() {
+        QDir(dir.path()).mkpath("TABDEF");
+        QDir(dir.path()).mkpath("ARQ2012");
+        QFile f(dir.path() + "/TABDEF/CODRE_TCE_QZ.XML");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kCourtTable);
+        f.close();
+        db.insert("CADCLI", {{"MEXER", 2012}, {"EMPRESA", 1}, {"CGC", "12345678000190"}});
+        db.rows("TABEMPRESA", {"EMPRESA", "NOME", "COD_TCE"},
+                {{1, "PREFEITURA MUNICIPAL", "0101"}, {2, "CÂMARA MUNICIPAL", Value()}});
+        db.rows("CADFUNDO", {"FUNDO", "NOMEFUNDO", "COD_TCE"},
+                {{3, "FUNDO DE SAÚDE", "0301"}, {4, "FUNDO SEM CÓDIGO", ""}});
+        choices.entidade = 1;
+        choices.bimestre = 2;
+        choices.edtLocal = dir.path() + "/";
+    }
+
+    GeneratorEntry recorder(const QString& key) {
+        return {key, key, [this, key](GenerationContext& ctx) {
+                    calls << key + ":" + ctx.inputs.empresa + ":" + ctx.inputs.codorgao;
+                }};
+    }
+
+    GenerationRun::Outcome run(std::vector<GeneratorEntry> generators = {},
+                               std::vector<ImportEntry> imports = {}) {
+        GenerationRun r({db.connection(), messages, list, progress, window, courtRevenues,
+                         [this](const QString& code) {
+                             if (code == u"TD") return dir.path() + "/TABDEF/";
+                             return dir.path() + "/ARQ2012/";
+                         }},
+                        std::move(generators), std::move(imports));
+        return r.gerarClick(choices);
+    }
+
+    void expectWarning(const QString& text) {
+        messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
+    }
+    void expectSuccess() {
+        messages.expect({.title = "Atenção", .text = "Arquivos Gerados com Sucesso!",
+                         .icon = Icon::Information});
+    }
+};
+
+}  // namespace
+
+TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
+    struct Case {
+        const char* name;
+        std::function<void(GenerationRunTest&)> arrange;
+        QString message;
+        QStringList windowEvents;
+    } cases[] = {
+        {"blank fund", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "  "; },
+         "Informe o Fundo!", {"focus edfundo"}},
+        {"unknown fund", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "9"; },
+         "Fundo não Cadastrado!", {"focus edfundo"}},
+        {"no folder", [](auto& t) { t.choices.edtLocal = ""; },
+         "Caminho onde os Arquivos serão gerados Obrigatório!", {"focus edtLocal"}},
+        {"entity without court code", [](auto& t) { t.choices.entidade = 2; },
+         "Código do Orgão TCE/QZ não definido para a entidade CÂMARA MUNICIPAL!", {}},
+        {"fund without court code", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "4"; },
+         "Código do Orgão TCE/QZ não definido para o Fundo FUNDO SEM CÓDIGO!\rClique no botão "
+         "Fundos e defina!!!", {}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choices = GeneratorChoices{};
+        choices.entidade = 1;
+        choices.bimestre = 2;
+        choices.edtLocal = dir.path() + "/";
+        choices.files = {"REC"};
+        window.events.clear();
+        c.arrange(*this);
+        expectWarning(c.message);
+        EXPECT_EQ(run({recorder("REC")}), GenerationRun::Outcome::Refused);
+        EXPECT_EQ(window.events, c.windowEvents);
+        EXPECT_TRUE(calls.isEmpty());
+        messages.verifyAllShown();
+    }
+}
+
+TEST_F(GenerationRunTest, CarriedOverCommitmentsNeedFunctionAndCategory) {
+    db.rows("DESDIS", {"FICHA", "BALCO"}, {{10, "32110000"}});
+    db.rows("DESPES", {"PKEMP", "FICHA", "CFPRO_ANT", "CATEC_ANT"}, {{1, 10, Value(), "3.3.90.30"}});
+    expectWarning("Existem empenhos de Restos à Pagar sem a Funcional!!!");
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
+    messages.verifyAllShown();
+
+    db.connection().execute("UPDATE DESPES SET CFPRO_ANT = '04.122.0001.2001', CATEC_ANT = NULL");
+    expectWarning("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!");
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
+}
+
+TEST_F(GenerationRunTest, PaymentsWithoutCommitmentsStopTheRun) {
+    db.rows("ORDPAG", {"ORDPG", "ORDPGSEQ", "EMPRESA", "COMP", "DTPAG"},
+            {{1, 11, 1, "S", QDate(2012, 4, 30)},
+             {2, 12, 2, "S", QDate(2012, 3, 1)},
+             {3, 13, 1, "S", QDate(2012, 5, 1)},   // after the bimester
+             {4, 14, 1, "N", QDate(2012, 3, 1)},   // not a commitment payment
+             {5, 15, 1, "S", QDate(2012, 3, 2)}}); // allocated below
+    db.rows("RATEIO_PAGAMENTO", {"ORDPG", "PKEMP", "VALOR"}, {{5, 1, dbbuild::money("1.00")}});
+    messages.expect(
+        {.title = "Geração Interrompida!!!",
+         .text = "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no "
+                 "módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                 "\"6-Efetuar Rateio dos cheques p/ empenhos\"\rPode haver problema com as "
+                 "seguintes Ordens de Pagamento: \r'EMPRESA: 1 OP:11';'EMPRESA: 2 OP:12';\r"
+                 "Portanto, verifique se não há algo de errado com os movimentos dessas Ordens de "
+                 "Pagamento.",
+         .icon = Icon::Error});
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
+}
+
+TEST_F(GenerationRunTest, BudgetGuidelineFilesMustExistUpTo2013) {
+    choices.bimestre = 6;
+    choices.files = {"30", "29"};
+    messages.expect({.title = "Anexo 29",
+                     .text = "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da "
+                             "LDO - Aba Metas Fiscais",
+                     .icon = Icon::Error});
+    EXPECT_EQ(run({recorder("29"), recorder("30")}), GenerationRun::Outcome::Refused);
+    messages.verifyAllShown();
+
+    db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
+    expectSuccess();
+    EXPECT_EQ(run({recorder("29"), recorder("30")}), GenerationRun::Outcome::Success);
+    EXPECT_EQ(calls, QStringList({"30:1:0101", "29:1:0101"}));  // 30 before 29
+}
+
+TEST_F(GenerationRunTest, NothingTickedLocksUnlocksAndSucceeds) {
+    expectSuccess();
+    EXPECT_EQ(run(), GenerationRun::Outcome::Success);
+    EXPECT_EQ(window.events, QStringList({"lock", "unlock"}));
+    EXPECT_TRUE(list.rows().empty());
+    EXPECT_EQ(progress.runMaximum, 0);
+}
+
+TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
+    choices.files = {"REC", "DES", "OBRAS", "A21"};
+    choices.imports = {"26", "16", "05", "03"};
+    std::vector<GeneratorEntry> generators = {recorder("REC"), recorder("OBRAS"), recorder("DES"),
+                                              recorder("A21")};
+    std::vector<ImportEntry> imports;
+    for (const char* key : {"26", "16", "05", "03"})
+        imports.push_back({key, [this, key](GenerationContext&) { calls << key; }});
+    expectSuccess();
+    run(generators, imports);
+    EXPECT_EQ(calls, QStringList({"A21:1:0101", "DES:1:0101", "REC:1:0101", "OBRAS:1:0101", "03",
+                                  "05", "26"}));
+    EXPECT_EQ(progress.runMaximum, 7);
+    EXPECT_EQ(progress.runSteps, 7);
+
+    calls.clear();
+    choices.bimestre = 3;
+    expectSuccess();
+    run(generators, imports);
+    EXPECT_TRUE(calls.contains("16"));
+    EXPECT_EQ(progress.runMaximum, 8);
+}
+
+TEST_F(GenerationRunTest, ConsolidatedTakesTheMunicipalitysOwnEntityAndFundItsCode) {
+    choices.entidade = 0;
+    choices.files = {"REC"};
+    expectSuccess();
+    run({recorder("REC")});
+    choices.fundo = true;
+    choices.edfundo = "3";
+    expectSuccess();
+    run({recorder("REC")});
+    EXPECT_EQ(calls, QStringList({"REC:0:0101", "REC:0:0301"}));
+}
+
+TEST_F(GenerationRunTest, LoggedErrorsTurnTheOutcomeAndAFailingGeneratorUnlocks) {
+    choices.files = {"REC", "DES"};
+    GeneratorEntry logging{"DES", "DES", [](GenerationContext& ctx) {
+                               ctx.files.CRIAR_ARQ("DES0212S");
+                               ctx.files.Log_erro("DES0212S", "1", 1, "", "X", 1);
+                               ctx.files.FECHA_ARQ();
+                           }};
+    GeneratorEntry clean{"REC", "REC", [](GenerationContext& ctx) {
+                             ctx.files.CRIAR_ARQ("REC0212S");
+                             ctx.files.FECHA_ARQ();
+                         }};
+    messages.expect({.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = Icon::Error});
+    EXPECT_EQ(run({logging, clean}), GenerationRun::Outcome::WithErrors);
+    ASSERT_EQ(list.rows().size(), 2u);
+    EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
+    EXPECT_EQ(list.rows()[1].state, FileState::Generated);
+
+    window.events.clear();
+    GeneratorEntry failing{"REC", "REC", [](GenerationContext&) { throw FileError("disco cheio"); }};
+    choices.files = {"REC"};
+    EXPECT_THROW(run({failing}), FileError);
+    EXPECT_EQ(window.events, QStringList({"lock", "unlock"}));
+}
+
+TEST_F(GenerationRunTest, FundCodeIsTakenAsData) {
+    choices.fundo = true;
+    choices.edfundo = "3' OR '1'='1";
+    expectWarning("Fundo não Cadastrado!");
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
+}
