@@ -2,6 +2,7 @@
 
 #include "cli/caminho_command.h"
 #include "cli/dataset_command.h"
+#include "cli/demo_command.h"
 #include "cli/gerar_command.h"
 
 namespace albor::cli {
@@ -19,6 +20,10 @@ const std::vector<Command>& commands() {
          "[--importar LISTA] [--sim]",
          "gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: REC,DES,... e 29..37)",
          runGerarCommand},
+        {"demo", "PASTA",
+         "cria uma instalação de demonstração completa na pasta (configuração, bases 2012 e 2011, "
+         "tabelas do Tribunal, banco do Orva)",
+         runDemoCommand},
     };
     return table;
 }

@@ -61,7 +61,7 @@ int run(const ProgramOptions& options) {
         TFrmPrincipalalbor window({.messages = messages,
                                    .generators = availableGenerators(),
                                    .imports = availableImports(),
-                                   .registers = programRegisterWindows()});
+                                   .registers = programRegisterWindows(messages)});
         messages.setApplicationWindow(&window);
         window.show();
         QTimer::singleShot(0, &window, [&window, &options] { startUp(window, options); });

@@ -1,12 +1,19 @@
 #include "app/program/register_windows.h"
 
+#include "app/funcoes.h"
+#include "app/windows/principal.h"
+#include "registers/class_rec.h"
+
 namespace albor {
 
-// Each register window is bound here as it becomes available, for example
-//     windows.fundos = [](TFrmPrincipalalbor& owner) { TFrmFundos(owner).exec(); };
-// until then its button stays disabled.
-RegisterWindows programRegisterWindows() {
+RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     RegisterWindows windows;
+    windows.classRec = [&messages](TFrmPrincipalalbor& owner) {
+        TFrmClassRec window({owner.connections().Conexao, messages,
+                             [](const QString& code) { return CaminhoSistema(code); }},
+                            &owner);
+        window.exec();
+    };
     return windows;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/firebird/firebird.h"
+#include "synthetic/random_source.h"
+
+namespace albor::synthetic {
+
+void writeSyntheticRevenue(fb::Connection& db, RandomSource& random, int allocations);
+void writeSyntheticExpenditure(fb::Connection& db, RandomSource& random, int allocations,
+                               int commitments);
+
+// A random amount between the two whole amounts, in cents.
+Decimal randomAmount(RandomSource& random, int lowest, int highest);
+
+}  // namespace albor::synthetic

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <set>
+
+#include "db/query_texts.h"
+#include "dbbuild/year_database.h"
+#include "demo/court_revenue_table.h"
+#include "synthetic/synthetic_municipality.h"
+
+namespace albor {
+namespace {
+
+using test::queryTexts;
+using test::TextRow;
+
+const synthetic::SyntheticSize kSmall{50, 200, 600};
+
+class SyntheticMunicipality : public ::testing::Test {
+  protected:
+    fb::Connection& build(const QString& name, std::uint64_t seed) {
+        databases.push_back(dbbuild::YearDatabase::fresh(folder, name));
+        fb::Connection& db = databases.back().connection();
+        synthetic::fillSynthetic(db, kSmall, seed);
+        return db;
+    }
+
+    // Totals that differ as soon as any drawn amount does.
+    static std::vector<TextRow> fingerprint(fb::Connection& db) {
+        return queryTexts(
+            db,
+            "SELECT (SELECT SUM(TOTOR) FROM RECDIS), (SELECT SUM(VAREC) FROM RECEIT), "
+            "(SELECT SUM(DOTAC) FROM DESDIS), (SELECT SUM(VADEM) FROM DESPES), "
+            "(SELECT SUM(VALOR) FROM RATEIO_PAGAMENTO) FROM RDB$DATABASE");
+    }
+
+    QTemporaryDir folder;
+    std::vector<dbbuild::YearDatabase> databases;
+};
+
+TEST_F(SyntheticMunicipality, HasTheRowsOfItsSize) {
+    fb::Connection& db = build("SYNTHETIC.FDB", 7);
+    struct Case {
+        const char* sql;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"SELECT COUNT(*) FROM RECDIS", "50"},
+        {"SELECT COUNT(*) FROM RECEIT", "600"},  // one entry a month
+        {"SELECT COUNT(*) FROM DESDIS", "200"},
+        {"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND BALCO LIKE '3211%'", "2"},
+        {"SELECT COUNT(*) FROM DESPES WHERE PKEMPA IS NULL", "600"},
+        {"SELECT COUNT(*) FROM DESLIQ", "600"},
+        {"SELECT COUNT(*) FROM ORDPAG", "600"},
+        {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO", "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(queryTexts(db, c.sql), (std::vector<TextRow>{{c.count}}));
+    }
+}
+
+TEST_F(SyntheticMunicipality, IsConsistentAsTheGenerationRunExpects) {
+    fb::Connection& db = build("SYNTHETIC.FDB", 7);
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"payment orders not split among commitments",
+         "SELECT COUNT(*) FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = ORDPAG.ORDPG "
+         "WHERE RP.ID IS NULL"},
+        {"carried-over commitments without their former classification",
+         "SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+         "WHERE B.BALCO LIKE '3211%' AND (A.CFPRO_ANT IS NULL OR A.CATEC_ANT IS NULL)"},
+        {"commitments not paid in full, net of their annulments",
+         "SELECT COUNT(*) FROM DESPES C WHERE C.PKEMPA IS NULL AND C.VADEM + "
+         "COALESCE((SELECT SUM(A.VADEM) FROM DESPES A WHERE A.PKEMPA = C.PKEMP), 0) <> "
+         "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = C.PKEMP), 0)"},
+        {"payments outside 2012",
+         "SELECT COUNT(*) FROM RATEIO_PAGAMENTO WHERE EXTRACT(YEAR FROM DTLAN) <> 2012"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(queryTexts(db, c.sql), (std::vector<TextRow>{{"0"}}));
+    }
+    std::set<std::string> movementCodes;
+    for (const demo::CourtRevenueCode& code : demo::courtRevenueCodes())
+        if (code.movement)
+            movementCodes.insert(code.code);
+    for (const TextRow& row : queryTexts(db, "SELECT DISTINCT COD_TCE FROM RECTAB"))
+        EXPECT_TRUE(movementCodes.count(row[0])) << row[0];
+}
+
+TEST_F(SyntheticMunicipality, TheSeedDecidesTheRows) {
+    const std::vector<TextRow> first = fingerprint(build("FIRST.FDB", 11));
+    EXPECT_EQ(fingerprint(build("AGAIN.FDB", 11)), first);
+    EXPECT_NE(fingerprint(build("OTHER.FDB", 12)), first);
+}
+
+}  // namespace
+}  // namespace albor
