@@ -221,7 +221,7 @@ bool GenerationRun::validatePaymentAllocation() {
     if (list.isEmpty()) return true;
     s_.messages.show(
         {QStringLiteral("Geração Interrompida!!!"),
-         QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\r"
+         QStringLiteral("Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do empenho!\r"
                         "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de "
                         "pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"\r"
                         "Pode haver problema com as seguintes Ordens de Pagamento: \r") +

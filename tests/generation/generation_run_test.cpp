@@ -151,7 +151,7 @@ TEST_F(GenerationRunTest, PaymentsWithoutCommitmentsStopTheRun) {
     db.rows("RATEIO_PAGAMENTO", {"ORDPG", "PKEMP", "VALOR"}, {{5, 1, dbbuild::money("1.00")}});
     messages.expect(
         {.title = "Geração Interrompida!!!",
-         .text = "Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no "
+         .text = "Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do empenho!\rEntre no "
                  "módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
                  "\"6-Efetuar Rateio dos cheques p/ empenhos\"\rPode haver problema com as "
                  "seguintes Ordens de Pagamento: \r'EMPRESA: 1 OP:11';'EMPRESA: 2 OP:12';\r"
