@@ -9,12 +9,13 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/rec_statements.h"
-#include "data/court_revenue_table.h"
+#include "annexes/standard_catalogue.h"
+#include "app/installation.h"
 #include "demo/demo_municipality.h"
+#include "generation/file_driver.h"
 #include "generation/memory_file_list.h"
-#include "platform/dataset/firebird_provider.h"
+#include "platform/ui/scripted_message_service.h"
 #include "synthetic/synthetic_municipality.h"
 
 namespace albor {
@@ -22,8 +23,9 @@ namespace {
 
 struct Municipality {
     QTemporaryDir dir;
-    fb::Connection db;
-    CourtRevenueTable courtRevenues;
+    ui::ScriptedMessageService messages{[](const QString&) {}};
+    Installation installation{messages};
+    fb::Connection& db = installation.Conexao;
 };
 
 // One database per size, built on first use and kept for every benchmark of that size.
@@ -40,7 +42,7 @@ Municipality& municipality(int revenueAllocations) {
         m->db.open(params);
         const QString table = m->dir.path() + "/CODRE_TCE_QZ.XML";
         demo::writeCourtRevenueTable(table);
-        m->courtRevenues.load(table);
+        m->installation.courtRevenueTable().load(table);
     }
     return *m;
 }
@@ -60,13 +62,13 @@ RunInputs consolidatedSecondBimester(const QString& folder) {
 void GeraREC(benchmark::State& state) {
     Municipality& m = municipality(static_cast<int>(state.range(0)));
     const RunInputs in = consolidatedSecondBimester(m.dir.path() + "/");
+    const AnnexCatalogue catalogue = standardCatalogue();
     for (auto _ : state) {
         MemoryFileList list;
         NoProgress progress;
         OutputFiles files(in.folder, list, progress);
-        GenerationContext ctx{in, m.db, std::make_shared<FirebirdProvider>(m.db), files, progress,
-                              m.courtRevenues, &QDateTime::currentDateTime};
-        Gera_REC(ctx);
+        GenerationContext ctx{in, m.installation, files, progress, &QDateTime::currentDateTime};
+        generateAnnexFile(*catalogue.find(QStringLiteral("REC")), ctx);
     }
     state.counters["allocations"] = static_cast<double>(state.range(0));
 }

@@ -12,16 +12,20 @@ QString anoConfigurado() {
     return settings.readString(kVormSection, QStringLiteral("Ano"));
 }
 
-QString caminhoBaseDoAno(const QString& ano) {
-    return CaminhoSistema(QStringLiteral("B")) + QStringLiteral("VORM") + ano + QStringLiteral(".FDB");
+QString caminhoBaseDoAno(const QString& ano, const PathResolver& caminho) {
+    return caminho(QStringLiteral("B")) + QStringLiteral("VORM") + ano + QStringLiteral(".FDB");
 }
 
-QString caminhoBaseAnterior(const QString& ano) {
+QString caminhoBaseDoAno(const QString& ano) {
+    return caminhoBaseDoAno(ano, [](const QString& code) { return CaminhoSistema(code); });
+}
+
+QString caminhoBaseAnterior(const QString& ano, const PathResolver& caminho) {
     bool ok = false;
-    const int year = ano.toInt(&ok);
+    const int year = ano.trimmed().toInt(&ok);
     if (!ok) throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(ano));
-    return CaminhoSistema(QStringLiteral("BA")) + QStringLiteral("VORM") +
-           QString::number(year - 1) + QStringLiteral(".FDB");
+    return caminho(QStringLiteral("BA")) + QStringLiteral("VORM") + QString::number(year - 1) +
+           QStringLiteral(".FDB");
 }
 
 }  // namespace albor

@@ -13,7 +13,7 @@ using CommandFunction = int (*)(const QStringList& args, QTextStream& out, QText
 struct Command {
     const char* name;
     const char* synopsis;  // the arguments, as the help shows them
-    const char* summary;   // one line for the help
+    QString summary;       // one line for the help
     CommandFunction run;
 };
 

@@ -1,28 +1,30 @@
 #include "cli/commands.h"
 
+#include "annexes/standard_catalogue.h"
 #include "cli/caminho_command.h"
 #include "cli/dataset_command.h"
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
+#include "cli/gerar_options.h"
 
 namespace albor::cli {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"caminho", "CODIGO",
-         "mostra o caminho a que leva um código de caminho (D, B, BA, TD, EXE, ...)",
+         QStringLiteral("mostra o caminho a que leva um código de caminho (D, B, BA, TD, EXE, ...)"),
          runCaminhoCommand},
         {"dataset", "ARQUIVO [--json]",
-         "mostra os campos e as linhas de um arquivo de dataset (XML de pacote de dados)",
+         QStringLiteral(
+             "mostra os campos e as linhas de um arquivo de dataset (XML de pacote de dados)"),
          runDatasetCommand},
         {"gerar",
          "--bimestre N (--entidade E | --fundo F) [--regeracao] --pasta DIR [--arquivos LISTA] "
          "[--importar LISTA] [--sim]",
-         "gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: REC,DES,... e 29..37)",
-         runGerarCommand},
+         gerarSummary(standardCatalogue()), runGerarCommand},
         {"demo", "PASTA",
-         "cria uma instalação de demonstração completa na pasta (configuração, bases 2012 e 2011, "
-         "tabelas do Tribunal, banco do Orva)",
+         QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
+                        "bases 2012 e 2011, tabelas do Tribunal, banco do Orva)"),
          runDemoCommand},
     };
     return table;

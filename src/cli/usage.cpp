@@ -25,14 +25,14 @@ QString helpText() {
         "Comandos:\n");
     for (const Command& command : commands())
         text += QStringLiteral("  %1\n      %2\n")
-                    .arg(usageLine(command), QString::fromUtf8(command.summary));
+                    .arg(usageLine(command), command.summary);
     text += QString::fromUtf8("\nSaída: 0 sucesso, 1 concluído com erros, 2 recusado, 3 falha.");
     return text;
 }
 
 QString commandHelp(const Command& command) {
     return QStringLiteral("Uso: albor8-cli [--ini-dir PASTA] %1\n%2")
-        .arg(usageLine(command), QString::fromUtf8(command.summary));
+        .arg(usageLine(command), command.summary);
 }
 
 int usageError(QTextStream& err, const QString& message) {

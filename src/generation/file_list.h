@@ -16,6 +16,8 @@ public:
     virtual int addRow(const QString& caption) = 0;
     virtual void completeRow(int row, const QString& lines, const QString& date,
                              const QString& size, FileState state) = 0;
+    // The file of the row was not completed; the delivery already on disk stayed as it was.
+    virtual void failRow(int row, const QString& reason) = 0;
 };
 
 }  // namespace albor

@@ -2,8 +2,9 @@
 
 #include <QFile>
 
-#include "data/court_revenue_table.h"
-#include "platform/dataset/firebird_provider.h"
+#include "app/installation.h"
+#include "generation/file_driver.h"
+#include "generation/output_files.h"
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ui/message_service.h"
@@ -14,40 +15,6 @@ namespace {
 using ui::Button;
 using ui::Icon;
 using ui::Message;
-
-struct BudgetGuidelineFile {
-    const char* key;
-    const char* caption;
-    const char* file;
-    const char* message;
-};
-
-// The statement files of the budget-guidelines module that years up to 2013 need on disk.
-const BudgetGuidelineFile kBudgetGuidelineFiles[] = {
-    {"29", "Anexo 29", "LDOMETAS.XML",
-     "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas Fiscais"},
-    {"30", "Anexo 30", "LDOAVA.XML",
-     "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não encontrada.\r"
-     "Módulo PPA/LDO - Digitação da LDO - Aba Avaliação"},
-    {"31", "Anexo 31", "LDOCOMPARA.XML",
-     "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" não "
-     "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas"},
-    {"32", "Anexo 32", "LDOPATR.XML",
-     "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da LDO - Aba "
-     "Patrimônio"},
-    {"33", "Anexo 33", "LDOATIVOS.XML",
-     "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não encontrado\rMódulo "
-     "PPA/LDO - Digitação da LDO - Aba Alienação Ativos"},
-    {"35", "Anexo 35", "LDORENUNCIA.XML",
-     "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo PPA/LDO - "
-     "Digitação da LDO - Aba Renúncia Receita"},
-    {"36", "Anexo 36", "LDOMARGEM.XML",
-     "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não "
-     "encontrada\rMódulo PPA/LDO - Digitação da LDO - Aba Margem"},
-    {"37", "Anexo 37", "LDORISCO.XML",
-     "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - Digitação da "
-     "LDO - Aba Riscos"},
-};
 
 const char* const kCarriedOverCommitments =
     "SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE SUBSTRING(B.BALCO "
@@ -86,21 +53,17 @@ private:
     RunWindow& w_;
 };
 
-// Annex 16 is semestral: it counts and runs only with the 3rd and 6th bimesters.
-bool importRuns(const QString& key, int bimestre) {
-    return key != u"16" || bimestre == 3 || bimestre == 6;
-}
-
 }  // namespace
 
-GenerationRun::GenerationRun(GenerationServices services, std::vector<GeneratorEntry> generators,
-                             std::vector<ImportEntry> imports)
-    : s_(std::move(services)), generators_(std::move(generators)), imports_(std::move(imports)) {}
+GenerationRun::GenerationRun(GenerationServices services, std::vector<ImportEntry> imports)
+    : s_(std::move(services)), imports_(std::move(imports)) {}
 
 void GenerationRun::setImportPrechecks(
     std::function<bool(const GeneratorChoices&, RunInputs&)> prechecks) {
     importPrechecks_ = std::move(prechecks);
 }
+
+fb::Connection& GenerationRun::db() { return s_.installation.Conexao; }
 
 bool GenerationRun::refuse(const QString& text) {
     s_.messages.show(warning(text));
@@ -113,7 +76,7 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_.edfundo = c.edfundo;
     inputs_.folder = c.edtLocal;
 
-    s_.courtRevenues.load(s_.caminho(QStringLiteral("TD")) + CourtRevenueTable::kFileName);
+    s_.installation.reloadRunTables();
     if (!validateFund(c) || !validateFolder(c) || !validateCarriedOverCommitments())
         return Outcome::Refused;
     if (!c.imports.isEmpty() && importPrechecks_ && !importPrechecks_(c, inputs_))
@@ -122,23 +85,22 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     s_.fileList.clear();
     inputs_.bim = QStringLiteral("%1").arg(c.bimestre, 2, 10, QLatin1Char('0'));
     {
-        fb::ResultSet rs = s_.db.query(QStringLiteral("select mexer from cadcli "));
+        fb::ResultSet rs = db().query(QStringLiteral("select mexer from cadcli "));
         inputs_.ANO = rs.next() ? rs.value(QStringLiteral("mexer")).toString().trimmed() : QString();
     }
     if (!validateBudgetGuidelineFiles(c) || !validatePaymentAllocation() || !fixEntityOrFund(c))
         return Outcome::Refused;
 
-    OutputFiles files(inputs_.folder, s_.fileList, s_.progress);
+    OutputFiles files(inputs_.folder, s_.fileList, s_.progress, s_.clock);
     s_.progress.setFileMaximum(0);
     s_.progress.setRunMaximum(progressMaximum(c));
     {
         WindowLock lock(s_.window);
         s_.progress.keepAlive();
-        GenerationContext ctx{inputs_, s_.db, std::make_shared<FirebirdProvider>(s_.db), files, s_.progress, s_.courtRevenues, s_.clock};
-        for (const QString& key : generationOrder()) {
-            if (!c.files.contains(key)) continue;
-            for (const GeneratorEntry& g : generators_)
-                if (g.key == key) g.run(ctx);
+        GenerationContext ctx{inputs_, s_.installation, files, s_.progress, s_.clock};
+        for (const AnnexEntry* entry : s_.catalogue.inRunOrder()) {
+            if (!c.files.contains(entry->key)) continue;
+            if (entry->isAvailable()) generateAnnexFile(*entry, ctx);
             s_.progress.stepRun();
         }
         for (const QString& key : importOrder()) {
@@ -167,7 +129,7 @@ bool GenerationRun::validateFund(const GeneratorChoices& c) {
         s_.window.focus(RunControl::edfundo);
         return false;
     }
-    if (!fundExists(s_.db, c.edfundo)) {
+    if (!fundExists(db(), c.edfundo)) {
         refuse(QStringLiteral("Fundo não Cadastrado!"));
         s_.window.focus(RunControl::edfundo);
         return false;
@@ -184,29 +146,30 @@ bool GenerationRun::validateFolder(const GeneratorChoices& c) {
 
 bool GenerationRun::validateCarriedOverCommitments() {
     const QString base = QString::fromUtf8(kCarriedOverCommitments);
-    if (hasRows(s_.db, base + QStringLiteral("A.CFPRO_ANT IS NULL ")))
+    if (hasRows(db(), base + QStringLiteral("A.CFPRO_ANT IS NULL ")))
         return refuse(QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
-    if (hasRows(s_.db, base + QStringLiteral("A.CATEC_ANT IS NULL ")))
+    if (hasRows(db(), base + QStringLiteral("A.CATEC_ANT IS NULL ")))
         return refuse(
             QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!"));
     return true;
 }
 
 bool GenerationRun::validateBudgetGuidelineFiles(const GeneratorChoices& c) {
-    if (inputs_.year() > 2013) return true;  // later years read database tables
-    for (const auto& f : kBudgetGuidelineFiles) {
-        if (!c.files.contains(QString::fromLatin1(f.key))) continue;
-        const QString folder = s_.caminho(QStringLiteral("D"));
-        if (!files::findIgnoringCase(folder, QString::fromLatin1(f.file)).isEmpty()) continue;
-        s_.messages.show({QString::fromUtf8(f.caption), QString::fromUtf8(f.message), Icon::Error,
-                          {Button::Ok}, Button::Ok});
+    for (const AnnexEntry& entry : s_.catalogue.entries()) {
+        const auto& source = entry.requiredSource;
+        if (!source || !c.files.contains(entry.key) || inputs_.year() > source->lastYear)
+            continue;
+        const QString folder = s_.installation.caminho(QStringLiteral("D"));
+        if (!files::findIgnoringCase(folder, source->fileName).isEmpty()) continue;
+        s_.messages.show(
+            {entry.caption, source->missingMessage, Icon::Error, {Button::Ok}, Button::Ok});
         return false;
     }
     return true;
 }
 
 bool GenerationRun::validatePaymentAllocation() {
-    fb::ResultSet rs = s_.db.query(
+    fb::ResultSet rs = db().query(
         QStringLiteral("SELECT ORDPAG.ORDPG, ORDPAG.ORDPGSEQ, ORDPAG.EMPRESA FROM ORDPAG LEFT "
                        "JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG WHERE ID IS NULL AND "
                        "ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? AND "
@@ -238,11 +201,11 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
     inputs_.tipo = c.original ? QStringLiteral("O") : QStringLiteral("R");
     inputs_.empresa = QString::number(c.entidade);
     fb::ResultSet rs =
-        c.fundo ? s_.db.query(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ?"), {c.edfundo})
+        c.fundo ? db().query(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ?"), {c.edfundo})
         : inputs_.empresa != u"0"
-            ? s_.db.query(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+            ? db().query(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
                           {Value(inputs_.empresa.toInt())})
-            : s_.db.query(QStringLiteral(
+            : db().query(QStringLiteral(
                   "SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
     const bool found = rs.next();
     const auto column = [&](const char* name) {
@@ -263,7 +226,7 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
 
 int GenerationRun::progressMaximum(const GeneratorChoices& c) const {
     int n = 0;
-    for (const QString& key : generationOrder()) n += c.files.contains(key) ? 1 : 0;
+    for (const AnnexEntry& entry : s_.catalogue.entries()) n += c.files.contains(entry.key) ? 1 : 0;
     for (const QString& key : importOrder())
         n += c.imports.contains(key) && importRuns(key, c.bimestre) ? 1 : 0;
     return n;

@@ -5,9 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "generation/annex_catalogue.h"
 #include "generation/file_list.h"
 #include "generation/generator_choices.h"
-#include "generation/generator_registry.h"
+#include "generation/import_registry.h"
 #include "generation/progress.h"
 #include "generation/run_inputs.h"
 
@@ -18,7 +19,7 @@ class Connection;
 namespace ui {
 class MessageService;
 }
-class CourtRevenueTable;
+class Installation;
 
 // The controls a run puts the focus on when it refuses a choice.
 enum class RunControl { edfundo, edtLocal };
@@ -33,14 +34,12 @@ public:
 };
 
 struct GenerationServices {
-    fb::Connection& db;
+    Installation& installation;
+    const AnnexCatalogue& catalogue;
     ui::MessageService& messages;
     FileList& fileList;
     Progress& progress;
     RunWindow& window;
-    CourtRevenueTable& courtRevenues;
-    // Resolves a path code of the settings ("TD", "D").
-    std::function<QString(const QString&)> caminho;
     std::function<QDateTime()> clock = &QDateTime::currentDateTime;
 };
 
@@ -51,8 +50,7 @@ class GenerationRun {
 public:
     enum class Outcome { Refused, Success, WithErrors };
 
-    GenerationRun(GenerationServices services, std::vector<GeneratorEntry> generators,
-                  std::vector<ImportEntry> imports = {});
+    GenerationRun(GenerationServices services, std::vector<ImportEntry> imports = {});
 
     // Checks an import needs before the run starts (question, court database, sources);
     // false refuses the run. Called only when an import is ticked.
@@ -73,8 +71,9 @@ private:
     bool fixEntityOrFund(const GeneratorChoices& c);
     int progressMaximum(const GeneratorChoices& c) const;
 
+    fb::Connection& db();
+
     GenerationServices s_;
-    std::vector<GeneratorEntry> generators_;
     std::vector<ImportEntry> imports_;
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks_;
     RunInputs inputs_;

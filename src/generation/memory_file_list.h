@@ -13,17 +13,23 @@ public:
     struct Row {
         QString caption, lines, date, size;
         FileState state = FileState::BeingFilled;
+        QString failure;  // why the file was not completed
     };
 
     void clear() override { rows_.clear(); }
     int addRow(const QString& caption) override {
-        rows_.push_back({caption, {}, {}, {}, FileState::BeingFilled});
+        rows_.push_back({caption, {}, {}, {}, FileState::BeingFilled, {}});
         return static_cast<int>(rows_.size()) - 1;
     }
     void completeRow(int row, const QString& lines, const QString& date, const QString& size,
                      FileState state) override {
-        rows_[static_cast<std::size_t>(row)] = {rows_[static_cast<std::size_t>(row)].caption,
-                                                lines, date, size, state};
+        Row& r = rows_[static_cast<std::size_t>(row)];
+        r = {r.caption, lines, date, size, state, {}};
+    }
+    void failRow(int row, const QString& reason) override {
+        Row& r = rows_[static_cast<std::size_t>(row)];
+        r.state = FileState::DataProblems;
+        r.failure = reason;
     }
     const std::vector<Row>& rows() const { return rows_; }
 

@@ -1,9 +1,11 @@
 #include "generation/output_files.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
+#include "generation/annex_catalogue.h"
 #include "platform/ansi/ansi.h"
 #include "platform/errors/error.h"
 #include "platform/files/find_file.h"
@@ -13,13 +15,16 @@ namespace {
 
 using files::findIgnoringCase;
 
+const QString kPendingSuffix = QStringLiteral(".tmp");
+
 [[noreturn]] void ioError(const QString& what, const QFile& file) {
     throw FileError(QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString()));
 }
 
-void removeIgnoringCase(const QString& folder, const QString& name) {
-    for (QString found = findIgnoringCase(folder, name); !found.isEmpty();
-         found = findIgnoringCase(folder, name)) {
+// Removes the files of that name, whatever the case of their letters, except `keep`.
+void removeIgnoringCase(const QString& folder, const QString& name, const QString& keep = {}) {
+    for (const QString& found : files::findAllIgnoringCase(folder, name)) {
+        if (found == keep) continue;
         if (!QFile::remove(found)) {
             QFile f(found);
             ioError(QStringLiteral("Não foi possível excluir o arquivo"), f);
@@ -27,30 +32,53 @@ void removeIgnoringCase(const QString& folder, const QString& name) {
     }
 }
 
+// Puts the finished file in the place of the earlier one in a single step.
+void putInPlace(const QString& pending, const QString& folder, const QString& name) {
+    const QString target = folder + name;
+    removeIgnoringCase(folder, name, target);
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(pending.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), failure);
+    if (failure)
+        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                            .arg(target, QString::fromLocal8Bit(failure.message())));
+}
+
+QString logName(const QString& baseName) {
+    return QStringLiteral("log_erro_") + baseName + QStringLiteral(".dat");
+}
+
 }  // namespace
 
-OutputFiles::OutputFiles(QString folder, FileList& list, Progress& progress)
-    : folder_(std::move(folder)), list_(list), progress_(progress) {}
+OutputFiles::OutputFiles(QString folder, FileList& list, Progress& progress, Clock clock)
+    : folder_(std::move(folder)), list_(list), progress_(progress), clock_(std::move(clock)) {}
 
-OutputFiles::~OutputFiles() = default;
+OutputFiles::~OutputFiles() { dropPending(); }
 
 QString OutputFiles::openFilePath() const { return folder_ + arq_; }
 
-QString OutputFiles::errorLogPath() const {
-    return folder_ + QStringLiteral("log_erro_") + desc_erro_ + QStringLiteral(".dat");
-}
+QString OutputFiles::errorLogPath() const { return folder_ + logName(desc_erro_); }
+
+QString OutputFiles::pendingFilePath() const { return openFilePath() + kPendingSuffix; }
+
+QString OutputFiles::pendingLogPath() const { return errorLogPath() + kPendingSuffix; }
 
 void OutputFiles::CRIAR_ARQ(const QString& baseName) {
+    dropPending();
     error_ = 0;
     arq_ = baseName + QStringLiteral(".TXT");
     desc_erro_ = baseName;
-    removeIgnoringCase(folder_, QStringLiteral("log_erro_") + desc_erro_ + QStringLiteral(".dat"));
-    removeIgnoringCase(folder_, arq_);
+    // Left over by a run that was killed.
+    QFile::remove(pendingLogPath());
     ilst_ = list_.addRow(arq_);
     progress_.keepAlive();
-    Arquivo_ = std::make_unique<QFile>(openFilePath());
-    if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        ioError(QStringLiteral("Não foi possível criar o arquivo"), *Arquivo_);
+    Arquivo_ = std::make_unique<QFile>(pendingFilePath());
+    if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString why = Arquivo_->errorString();
+        Arquivo_.reset();
+        throw FileError(
+            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(openFilePath(), why));
+    }
 }
 
 void OutputFiles::write(const QString& line) {
@@ -74,7 +102,7 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
     }
     line += QStringLiteral("\r\n");
 
-    QFile log(errorLogPath());
+    QFile log(pendingLogPath());
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
         ioError(QStringLiteral("Não foi possível abrir o arquivo"), log);
     const QByteArray bytes = ansi::encode(line);
@@ -87,13 +115,35 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
 
 void OutputFiles::FECHA_ARQ() {
     Arquivo_->close();
+    if (Arquivo_->error() != QFileDevice::NoError)
+        ioError(QStringLiteral("Erro de gravação no arquivo"), *Arquivo_);
     Arquivo_.reset();
+    // Each generation starts a new log: without entries, the earlier one goes.
+    if (QFile::exists(pendingLogPath()))
+        putInPlace(pendingLogPath(), folder_, logName(desc_erro_));
+    else
+        removeIgnoringCase(folder_, logName(desc_erro_));
+    putInPlace(pendingFilePath(), folder_, arq_);
+
     const QString path = openFilePath();
     const QFileInfo info(path);
     list_.completeRow(ilst_, QString::number(QuantasLin(path) + 1),
-                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                      clock_().date().toString(QStringLiteral("dd/MM/yyyy")),
                       info.exists() ? sizeInKb(info.size()) : QStringLiteral("1 Kb"),
                       error_ > 0 ? FileState::CreatedWithErrors : FileState::Generated);
+}
+
+void OutputFiles::abandon(const QString& reason) {
+    dropPending();
+    if (ilst_ >= 0) list_.failRow(ilst_, reason);
+}
+
+void OutputFiles::dropPending() {
+    if (!Arquivo_) return;
+    Arquivo_->close();
+    Arquivo_->remove();
+    Arquivo_.reset();
+    QFile::remove(pendingLogPath());
 }
 
 int QuantasLin(const QString& path) {
@@ -131,20 +181,12 @@ QString errorDescription(int code) {
     }
 }
 
-std::optional<QString> errorLogForRow(const QString& caption, const QString& bim, const QString& ano,
-                       const QString& folder) {
-    const QString yy = ano.mid(2, 2);
-    for (const char* prefix : {"DES", "REC", "DPF"}) {
-        const QString base = QString::fromLatin1(prefix) + bim + yy + u'S';
-        if (caption == base + QStringLiteral(".TXT"))
-            return findIgnoringCase(folder, QStringLiteral("LOG_ERRO_") + base + QStringLiteral(".dat"));
-    }
-    for (const char* prefix : {"EMP", "SUP", "LIC"}) {
-        const QString base = QString::fromLatin1(prefix) + bim + yy;
-        if (caption == base + QStringLiteral(".TXT"))
-            return findIgnoringCase(folder, QStringLiteral("LOG_ERRO_") + base + QStringLiteral(".dat"));
-    }
-    return std::nullopt;
+std::optional<QString> errorLogForRow(const QString& caption, const AnnexCatalogue& catalogue,
+                                      const RunInputs& inputs, const QString& folder) {
+    const AnnexEntry* entry = catalogue.forFileName(caption, inputs);
+    if (!entry || !entry->logOpensFromList) return std::nullopt;
+    return findIgnoringCase(folder, QStringLiteral("LOG_ERRO_") + entry->baseName.of(inputs) +
+                                        QStringLiteral(".dat"));
 }
 
 }  // namespace albor

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +11,9 @@
 #include "generation/progress.h"
 
 namespace albor {
+
+class AnnexCatalogue;
+struct RunInputs;
 
 // Error codes of the error log.
 enum ErroLog {
@@ -21,22 +26,32 @@ enum ErroLog {
     ReceitaForaTabelaTce = 7,
 };
 
-// Creates, writes and closes the annex files of a run, keeps their error logs and
-// their rows in the file list. One file is open at a time.
+// Creates, writes and closes the annex files of a run, keeps their error logs and their rows
+// in the file list. One file is open at a time. A file and its log are written beside their
+// final names and put in their place only when the file is complete, so a run that fails
+// (or a process that is killed) never leaves a partial file under a final name nor destroys
+// the delivery that was there.
 class OutputFiles {
 public:
-    OutputFiles(QString folder, FileList& list, Progress& progress);
+    using Clock = std::function<QDateTime()>;
+
+    OutputFiles(QString folder, FileList& list, Progress& progress,
+                Clock clock = &QDateTime::currentDateTime);
     ~OutputFiles();
 
-    // Creates "<base>.TXT" in the folder, replacing the file and its error log.
+    // Starts "<base>.TXT" in the folder, with a new error log.
     void CRIAR_ARQ(const QString& baseName);
     // Writes one whole line (CR LF included) in Windows-1252 and flushes it.
     void write(const QString& line);
     // Appends one entry to the open file's error log (flushed and closed per entry).
     void Log_erro(const QString& baseName, const QString& recordType, int sequence,
                   const QString& objectDescription, const QString& fieldDescription, int code);
-    // Closes the open file and completes its row: lines, date, size and state.
+    // Closes the open file, puts it and its log in place of the earlier ones, and completes
+    // its row: lines, date, size and state.
     void FECHA_ARQ();
+    // Drops the open file and its new log, leaving the earlier ones as they were, and marks
+    // its row as not completed.
+    void abandon(const QString& reason);
 
     // Entries logged for the open file, and whether any file of the run had one.
     int error() const { return error_; }
@@ -44,13 +59,19 @@ public:
     void resetRun() { error2_ = 0; }
 
     const QString& folder() const { return folder_; }
+    // Final paths of the open file and of its error log.
     QString openFilePath() const;
     QString errorLogPath() const;
 
 private:
+    QString pendingFilePath() const;
+    QString pendingLogPath() const;
+    void dropPending();
+
     QString folder_;
     FileList& list_;
     Progress& progress_;
+    Clock clock_;
     QString arq_;
     QString desc_erro_;
     int error_ = 0;
@@ -68,9 +89,9 @@ QString sizeInKb(qint64 bytes);
 // The description of an error code, empty for an unknown one.
 QString errorDescription(int code);
 
-// For a row whose file keeps an error log: the log's path, empty when it is not on disk
-// (found whatever the case of its name). nullopt for rows of files without a log.
-std::optional<QString> errorLogForRow(const QString& caption, const QString& bim, const QString& ano,
-                       const QString& folder);
+// For a row of a file whose log the list opens: the log's path, empty when it is not on
+// disk (found whatever the case of its name). nullopt for rows of other files.
+std::optional<QString> errorLogForRow(const QString& caption, const AnnexCatalogue& catalogue,
+                                      const RunInputs& inputs, const QString& folder);
 
 }  // namespace albor

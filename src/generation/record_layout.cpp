@@ -1,46 +1,71 @@
 #include "generation/record_layout.h"
 
-#include <stdexcept>
-
 #include "generation/formatters.h"
+#include "platform/dataset/client_dataset.h"
+#include "platform/errors/error.h"
+#include "platform/text/number_format.h"
 
 namespace albor {
 
 namespace field {
-FieldSpec padded(const QString& name, int width) { return {Render::Padded, width, name}; }
-FieldSpec cut(const QString& name, int width) { return {Render::Cut, width, name}; }
-FieldSpec money(const QString& name) { return {Render::Money, 14, name}; }
-FieldSpec number(const QString& name, int width) { return {Render::Number, width, name}; }
-FieldSpec zeroFilled(const QString& name, int width) { return {Render::ZeroFilled, width, name}; }
-FieldSpec fixed(const QString& text) {
-    return {Render::Fixed, static_cast<int>(text.size()), text};
+RecordField padded(const QString& column, int width) { return {Render::Padded, width, column, {}}; }
+RecordField cut(const QString& column, int width) { return {Render::Cut, width, column, {}}; }
+RecordField money(const QString& column) { return {Render::Money, 14, column, {}}; }
+RecordField ldoMoney(const QString& column) { return {Render::LdoMoney, 14, column, {}}; }
+RecordField number(const QString& column, int width) { return {Render::Number, width, column, {}}; }
+RecordField digits(const QString& column, int width) { return {Render::Digits, width, column, {}}; }
+RecordField zeroFilled(const QString& column, int width) {
+    return {Render::ZeroFilled, width, column, {}};
 }
-FieldSpec blanks(int count) { return {Render::Blanks, count, {}}; }
-FieldSpec date(const QString& name) { return {Render::Date, 10, name}; }
-FieldSpec dateText(const QString& name, int width) { return {Render::DateText, width, name}; }
-FieldSpec sequence() { return {Render::Sequence, 10, {}}; }
+RecordField picture(const QString& column, const QString& pattern) {
+    return {Render::Picture, static_cast<int>(pattern.size()), column, pattern};
+}
+RecordField fixed(const QString& text) {
+    return {Render::Fixed, static_cast<int>(text.size()), {}, text};
+}
+RecordField blanks(int count) { return {Render::Blanks, count, {}, {}}; }
+RecordField date(const QString& column) { return {Render::Date, 10, column, {}}; }
+RecordField dateText(const QString& column, int width) {
+    return {Render::DateText, width, column, {}};
+}
+RecordField sequence() { return {Render::Sequence, 10, {}, {}}; }
+RecordField computed(RecordField f) {
+    f.computed = true;
+    return f;
+}
 }  // namespace field
 
 namespace {
 
-const Value& valueOf(const RecordValues& values, const QString& name, const QString& type) {
-    auto it = values.constFind(name);
-    if (it == values.constEnd())
-        throw std::logic_error(
-            QStringLiteral("record %1 has no value for %2").arg(type, name).toStdString());
-    return *it;
+bool namesColumn(const RecordField& f) {
+    return f.render != Render::Fixed && f.render != Render::Blanks &&
+           f.render != Render::Sequence;
 }
 
-QString renderField(const FieldSpec& f, const Value& v) {
+// The LDO statements keep currency values: four decimals, then the picture's two.
+QString ldoMoney(const Value& v) {
+    return TamValor(
+        text::picture(QStringLiteral("###,##0.00;-###,##0.00;"), v.toDecimal().rescaled(4)), 14);
+}
+
+QString documentDigits(QString text) {
+    text.remove(u'.').remove(u'/').remove(u'-');
+    return text;
+}
+
+QString renderValue(const RecordField& f, const Value& v) {
     switch (f.render) {
         case Render::Padded: return TamString(v.toString(), f.width);
         case Render::Cut: return TamString(v.toString().left(f.width), f.width);
         case Render::Money: return moneyField(v.toDecimal());
+        case Render::LdoMoney: return ldoMoney(v);
         case Render::Number: return TamValor(v.toString(), f.width);
+        case Render::Digits: return TamValor(documentDigits(v.toString()), f.width);
         case Render::ZeroFilled: {
             const QString t = v.toString();
             return zero(f.width - static_cast<int>(t.size()), t);
         }
+        case Render::Picture: return text::picture(f.text, Decimal::fromInteger(v.toInteger()));
         case Render::Date: {
             const QDate d = v.isNull() ? QDate(1899, 12, 30) : v.toDate();
             return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -55,17 +80,35 @@ QString renderField(const FieldSpec& f, const Value& v) {
 
 }  // namespace
 
-RecordLayout::RecordLayout(QString recordType, std::vector<FieldSpec> fields)
+bool RecordSource::provides(const QString& column) const {
+    return computed_.contains(column) || (row_ && row_->hasField(column));
+}
+
+Value RecordSource::value(const QString& column) const {
+    const auto it = computed_.constFind(column);
+    if (it != computed_.constEnd()) return *it;
+    if (!row_) throw DatasetError(QStringLiteral("Field '%1' not found").arg(column));
+    return row_->fieldByName(column).value();
+}
+
+RecordLayout::RecordLayout(QString recordType, std::vector<RecordField> fields)
     : type_(std::move(recordType)), fields_(std::move(fields)) {}
 
-QString RecordLayout::render(const RecordValues& values, int sequence) const {
+QStringList RecordLayout::missingColumns(const RecordSource& source) const {
+    QStringList missing;
+    for (const RecordField& f : fields_)
+        if (namesColumn(f) && !source.provides(f.column)) missing << f.column;
+    return missing;
+}
+
+QString RecordLayout::render(const RecordSource& source, int sequence) const {
     QString line;
-    for (const FieldSpec& f : fields_) {
+    for (const RecordField& f : fields_) {
         switch (f.render) {
-            case Render::Fixed: line += f.name; break;
+            case Render::Fixed: line += f.text; break;
             case Render::Blanks: line += Vazio(f.width); break;
             case Render::Sequence: line += sequenceText(sequence); break;
-            default: line += renderField(f, valueOf(values, f.name, type_)); break;
+            default: line += renderValue(f, source.value(f.column)); break;
         }
     }
     return line + QStringLiteral("\r\n");

@@ -2,19 +2,25 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/value/value.h"
 
 namespace albor {
 
+class ClientDataset;
+
 // How one field of a fixed-width record is rendered.
 enum class Render {
     Padded,      // text blank-filled to the width, never cut
     Cut,         // text cut to the width, then blank-filled
     Money,       // exact value, two decimals, zero-filled to 14 with the sign in front
+    LdoMoney,    // value with the picture "###,##0.00;-###,##0.00;", then zero-filled to 14
     Number,      // a numeric text zero-filled to the width (sign in front)
+    Digits,      // a document number without ".", "/" and "-", zero-filled to the width
     ZeroFilled,  // a code zero-filled on the left to the width
+    Picture,     // an integer value with a picture of zeros ("000000": at least six digits)
     Fixed,       // a constant text
     Blanks,      // a run of blanks
     Date,        // a date "dd/mm/yyyy"; a null date gives 30/12/1899
@@ -22,39 +28,65 @@ enum class Render {
     Sequence,    // the record's sequence number, 10 digits
 };
 
-struct FieldSpec {
+// One field of a record layout: how it renders, its width, the column (alias) of the
+// statement it shows or, when `computed`, the name of the value its generator gives, and the
+// constant text or picture of the renderings that have one.
+struct RecordField {
     Render render;
     int width = 0;
-    QString name;  // the value's name; the constant itself for Fixed
+    QString column;
+    QString text;
+    bool computed = false;
 };
 
 namespace field {
-FieldSpec padded(const QString& name, int width);
-FieldSpec cut(const QString& name, int width);
-FieldSpec money(const QString& name);
-FieldSpec number(const QString& name, int width);
-FieldSpec zeroFilled(const QString& name, int width);
-FieldSpec fixed(const QString& text);
-FieldSpec blanks(int count);
-FieldSpec date(const QString& name);
-FieldSpec dateText(const QString& name, int width = 10);
-FieldSpec sequence();
+RecordField padded(const QString& column, int width);
+RecordField cut(const QString& column, int width);
+RecordField money(const QString& column);
+RecordField ldoMoney(const QString& column);
+RecordField number(const QString& column, int width);
+RecordField digits(const QString& column, int width);
+RecordField zeroFilled(const QString& column, int width);
+RecordField picture(const QString& column, const QString& pattern);
+RecordField fixed(const QString& text);
+RecordField blanks(int count);
+RecordField date(const QString& column);
+RecordField dateText(const QString& column, int width = 10);
+RecordField sequence();
+// The same field, its value given by the generator where a rule applies.
+RecordField computed(RecordField f);
 }  // namespace field
 
-using RecordValues = QHash<QString, Value>;
+// The values a record is rendered from: those a generator computes where a rule applies,
+// then the current row of its statement, by column alias.
+class RecordSource {
+public:
+    RecordSource(QHash<QString, Value> computed = {}) : computed_(std::move(computed)) {}
+    RecordSource(ClientDataset& row, QHash<QString, Value> computed = {})
+        : row_(&row), computed_(std::move(computed)) {}
+
+    bool provides(const QString& column) const;
+    Value value(const QString& column) const;
+
+private:
+    ClientDataset* row_ = nullptr;
+    QHash<QString, Value> computed_;
+};
 
 // One record type of an annex file: its fields in order. render() builds the whole
 // line, CR LF included.
 class RecordLayout {
 public:
-    RecordLayout(QString recordType, std::vector<FieldSpec> fields);
+    RecordLayout(QString recordType, std::vector<RecordField> fields);
     const QString& recordType() const { return type_; }
-    const std::vector<FieldSpec>& fields() const { return fields_; }
-    QString render(const RecordValues& values, int sequence) const;
+    const std::vector<RecordField>& fields() const { return fields_; }
+    // The columns the layout names that the source does not provide.
+    QStringList missingColumns(const RecordSource& source) const;
+    QString render(const RecordSource& source, int sequence) const;
 
 private:
     QString type_;
-    std::vector<FieldSpec> fields_;
+    std::vector<RecordField> fields_;
 };
 
 // The 10-digit sequence number.

@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "data/court_revenue_table.h"
+#include "annexes/standard_catalogue.h"
+#include "app/installation.h"
 #include "dbbuild/year_database.h"
-#include "generation/generator_registry.h"
+#include "generation/file_driver.h"
 #include "generation/memory_file_list.h"
-#include "platform/dataset/firebird_provider.h"
+#include "support/scripted_messages.h"
 
 namespace albor::test {
 
@@ -17,12 +18,14 @@ namespace albor::test {
 struct AnnexFixture : ::testing::Test {
     QTemporaryDir dir;
     dbbuild::YearDatabase db = dbbuild::YearDatabase::fresh(dir);
+    ScriptedMessages messages;
+    Installation installation{messages};
     MemoryFileList list;
     NoProgress progress;
-    CourtRevenueTable courtRevenues;
     RunInputs inputs;
 
     AnnexFixture() {
+        installation.Conexao.open(db.params());
         inputs.ANO = QStringLiteral("2012");
         inputs.bim = QStringLiteral("02");
         inputs.tipo = QStringLiteral("O");
@@ -49,20 +52,16 @@ struct AnnexFixture : ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(xml);
         f.close();
-        courtRevenues.load(path);
+        installation.courtRevenueTable().load(path);
     }
 
-    // Runs a generator at 07/05/2012 14:03:09.
-    void generate(void (*generator)(GenerationContext&)) {
-        OutputFiles files(inputs.folder, list, progress);
-        GenerationContext ctx{inputs,
-                              db.connection(),
-                              std::make_shared<FirebirdProvider>(db.connection()),
-                              files,
-                              progress,
-                              courtRevenues,
-                              [] { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); }};
-        generator(ctx);
+    // Generates the annex file of the catalogue's entry at 07/05/2012 14:03:09.
+    void generate(const QString& key) {
+        const auto clock = [] { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); };
+        OutputFiles files(inputs.folder, list, progress, clock);
+        GenerationContext ctx{inputs, installation, files, progress, clock};
+        const AnnexCatalogue catalogue = standardCatalogue();
+        generateAnnexFile(*catalogue.find(key), ctx);
         error2 = files.error2();
     }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
-#include "annexes/bimonthly/gera_rec.h"
 
 using namespace albor;
 using namespace albor::test;
@@ -65,7 +64,7 @@ TEST_F(RecTest, EntityFileWithEveryCheck) {
     db.rows("RECORC_DEDUCOES", {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
             {{6, "9711120200", "9711120200", "1", "1", -200.0, "97111202"}});
 
-    generate(Gera_REC);
+    generate("REC");
 
     const QByteArray expected =
         header("RECEITA", 10) +
@@ -112,7 +111,7 @@ TEST_F(RecTest, FundFileInMode95WithDeductionSignRule) {
             {{6, "9511120200", "9511120200", "1", "1", -50.0, "97111202"},
              {9, "9511120200", "9511120200", "1", "1", -70.0, "97111202"}});
 
-    generate(Gera_REC);
+    generate("REC");
 
     const QByteArray expected =
         header("RECEITA", 10) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
@@ -133,7 +132,7 @@ TEST_F(RecTest, DeductionWithSmallerYearThanBimesterIsLogged) {
             {{6, 6, QDate(2012, 3, 5), money("-300.00")}, {6, 6, QDate(2012, 1, 5), money("200.00")}});
     db.rows("RECORC_DEDUCOES", {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
             {{6, "9711120200", "9711120200", "1", "1", 0.0, "97111202"}});
-    generate(Gera_REC);
+    generate("REC");
     EXPECT_EQ(file("log_erro_REC0212S.dat"),
               QByteArray("Registro:1 Sequ\xEAncia:3 Erro:6 Descri\xE7\xE3o do Erro: Receita Realizada no Exerc\xED" "cio inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: 97111202)\r\n"));
 }
@@ -145,7 +144,7 @@ TEST_F(RecTest, ConsolidatedWithoutRevenueInThePeriod) {
     db.rows("RECDIS", {"FICHA", "CODRE", "EMPRESA", "FONCODIGO", "EXTRA", "TOTOR"},
             {{1, "1.1.1.2.02.00", 1, "001", "N", money("10.00")},
              {2, "1.1.1.2.02.00", 2, "001", "N", money("20.00")}});
-    generate(Gera_REC);
+    generate("REC");
     EXPECT_EQ(file("REC0212S.TXT"),
               header("RECEITA", 10) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
                   revenueLine("11120200", "00000000003000", "00000000003000", "00000000000000",
@@ -154,7 +153,7 @@ TEST_F(RecTest, ConsolidatedWithoutRevenueInThePeriod) {
 }
 
 TEST_F(RecTest, EmptyDatabaseGivesHeaderAndTrailer) {
-    generate(Gera_REC);
+    generate("REC");
     EXPECT_EQ(file("REC0212S.TXT"), header("RECEITA", 10) + trailer(2));
     EXPECT_EQ(list.rows()[0].lines, "2");
 }

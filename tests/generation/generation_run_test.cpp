@@ -3,14 +3,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "data/court_revenue_table.h"
+#include "app/installation.h"
 #include "dbbuild/year_database.h"
 #include "generation/memory_file_list.h"
+#include "support/scripted_generator.h"
 #include "support/scripted_messages.h"
 
 using namespace albor;
 using albor::ui::Button;
 using albor::ui::Icon;
+using Bodies = std::map<QString, test::ScriptedGenerator::Body>;
 
 namespace {
 
@@ -44,7 +46,10 @@ struct GenerationRunTest : ::testing::Test {
     MemoryFileList list;
     RecordedProgress progress;
     RecordedWindow window;
-    CourtRevenueTable courtRevenues;
+    Installation installation{messages, {}, [this](const QString& code) {
+                                  if (code == u"TD") return dir.path() + "/TABDEF/";
+                                  return dir.path() + "/ARQ2012/";
+                              }};
     QStringList calls;  // generators and imports in the order the run called them
     GeneratorChoices choices;
 
@@ -63,22 +68,24 @@ struct GenerationRunTest : ::testing::Test {
         choices.entidade = 1;
         choices.bimestre = 2;
         choices.edtLocal = dir.path() + "/";
+        installation.Conexao.open(db.params());
     }
 
-    GeneratorEntry recorder(const QString& key) {
-        return {key, key, [this, key](GenerationContext& ctx) {
-                    calls << key + ":" + ctx.inputs.empresa + ":" + ctx.inputs.codorgao;
-                }};
+    // Generators that note their calls with the inputs they saw.
+    Bodies recorders(const QStringList& keys) {
+        Bodies bodies;
+        for (const QString& key : keys)
+            bodies[key] = [this, key](AnnexFile& f) {
+                calls << key + ":" + f.inputs().empresa + ":" + f.inputs().codorgao;
+            };
+        return bodies;
     }
 
-    GenerationRun::Outcome run(std::vector<GeneratorEntry> generators = {},
+    GenerationRun::Outcome run(const Bodies& generators = {},
                                std::vector<ImportEntry> imports = {}) {
-        GenerationRun r({db.connection(), messages, list, progress, window, courtRevenues,
-                         [this](const QString& code) {
-                             if (code == u"TD") return dir.path() + "/TABDEF/";
-                             return dir.path() + "/ARQ2012/";
-                         }},
-                        std::move(generators), std::move(imports));
+        const AnnexCatalogue catalogue = test::scriptedCatalogue(generators);
+        GenerationRun r({installation, catalogue, messages, list, progress, window},
+                        std::move(imports));
         return r.gerarClick(choices);
     }
 
@@ -122,7 +129,7 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         window.events.clear();
         c.arrange(*this);
         expectWarning(c.message);
-        EXPECT_EQ(run({recorder("REC")}), GenerationRun::Outcome::Refused);
+        EXPECT_EQ(run(recorders({"REC"})), GenerationRun::Outcome::Refused);
         EXPECT_EQ(window.events, c.windowEvents);
         EXPECT_TRUE(calls.isEmpty());
         messages.verifyAllShown();
@@ -168,12 +175,12 @@ TEST_F(GenerationRunTest, BudgetGuidelineFilesMustExistUpTo2013) {
                      .text = "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da "
                              "LDO - Aba Metas Fiscais",
                      .icon = Icon::Error});
-    EXPECT_EQ(run({recorder("29"), recorder("30")}), GenerationRun::Outcome::Refused);
+    EXPECT_EQ(run(recorders({"29", "30"})), GenerationRun::Outcome::Refused);
     messages.verifyAllShown();
 
     db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
     expectSuccess();
-    EXPECT_EQ(run({recorder("29"), recorder("30")}), GenerationRun::Outcome::Success);
+    EXPECT_EQ(run(recorders({"29", "30"})), GenerationRun::Outcome::Success);
     EXPECT_EQ(calls, QStringList({"30:1:0101", "29:1:0101"}));  // 30 before 29
 }
 
@@ -188,8 +195,7 @@ TEST_F(GenerationRunTest, NothingTickedLocksUnlocksAndSucceeds) {
 TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
     choices.files = {"REC", "DES", "OBRAS", "A21"};
     choices.imports = {"26", "16", "05", "03"};
-    std::vector<GeneratorEntry> generators = {recorder("REC"), recorder("OBRAS"), recorder("DES"),
-                                              recorder("A21")};
+    const Bodies generators = recorders({"REC", "OBRAS", "DES", "A21"});
     std::vector<ImportEntry> imports;
     for (const char* key : {"26", "16", "05", "03"})
         imports.push_back({key, [this, key](GenerationContext&) { calls << key; }});
@@ -212,35 +218,29 @@ TEST_F(GenerationRunTest, ConsolidatedTakesTheMunicipalitysOwnEntityAndFundItsCo
     choices.entidade = 0;
     choices.files = {"REC"};
     expectSuccess();
-    run({recorder("REC")});
+    run(recorders({"REC"}));
     choices.fundo = true;
     choices.edfundo = "3";
     expectSuccess();
-    run({recorder("REC")});
+    run(recorders({"REC"}));
     EXPECT_EQ(calls, QStringList({"REC:0:0101", "REC:0:0301"}));
 }
 
 TEST_F(GenerationRunTest, LoggedErrorsTurnTheOutcomeAndAFailingGeneratorUnlocks) {
     choices.files = {"REC", "DES"};
-    GeneratorEntry logging{"DES", "DES", [](GenerationContext& ctx) {
-                               ctx.files.CRIAR_ARQ("DES0212S");
-                               ctx.files.Log_erro("DES0212S", "1", 1, "", "X", 1);
-                               ctx.files.FECHA_ARQ();
-                           }};
-    GeneratorEntry clean{"REC", "REC", [](GenerationContext& ctx) {
-                             ctx.files.CRIAR_ARQ("REC0212S");
-                             ctx.files.FECHA_ARQ();
-                         }};
+    const Bodies generators = {
+        {"DES", [](AnnexFile& f) { f.log("1", "", "X", CampoVazio); }},
+        {"REC", [](AnnexFile&) {}},
+    };
     messages.expect({.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = Icon::Error});
-    EXPECT_EQ(run({logging, clean}), GenerationRun::Outcome::WithErrors);
+    EXPECT_EQ(run(generators), GenerationRun::Outcome::WithErrors);
     ASSERT_EQ(list.rows().size(), 2u);
     EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
     EXPECT_EQ(list.rows()[1].state, FileState::Generated);
 
     window.events.clear();
-    GeneratorEntry failing{"REC", "REC", [](GenerationContext&) { throw FileError("disco cheio"); }};
     choices.files = {"REC"};
-    EXPECT_THROW(run({failing}), FileError);
+    EXPECT_THROW(run({{"REC", [](AnnexFile&) { throw FileError("disco cheio"); }}}), FileError);
     EXPECT_EQ(window.events, QStringList({"lock", "unlock"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "annexes/standard_catalogue.h"
 #include "generation/memory_file_list.h"
 #include "platform/errors/error.h"
 
@@ -52,7 +53,8 @@ TEST_F(OutputFilesTest, LogLinesAreExactInBothLayouts) {
 }
 
 TEST_F(OutputFilesTest, RowsCountLinesAndStateAndRegenerationReplacesFileAndLog) {
-    OutputFiles files(folder(), list, progress);
+    OutputFiles files(folder(), list, progress,
+                      [] { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); });
     files.CRIAR_ARQ("REC0212S");
     files.write("0HEADER\r\n");
     EXPECT_EQ(list.rows().at(0).state, FileState::BeingFilled);
@@ -66,13 +68,14 @@ TEST_F(OutputFilesTest, RowsCountLinesAndStateAndRegenerationReplacesFileAndLog)
     // case is replaced too. A clean file shows success even after an earlier error.
     QFile::rename(folder() + "log_erro_REC0212S.dat", folder() + "LOG_ERRO_REC0212S.dat");
     files.CRIAR_ARQ("REC0212S");
-    EXPECT_FALSE(QFile::exists(folder() + "LOG_ERRO_REC0212S.dat"));
     files.FECHA_ARQ();
+    EXPECT_FALSE(QFile::exists(folder() + "LOG_ERRO_REC0212S.dat"));
+    EXPECT_FALSE(QFile::exists(folder() + "log_erro_REC0212S.dat"));
     EXPECT_EQ(readAll(folder() + "REC0212S.TXT"), QByteArray());
     EXPECT_EQ(list.rows().at(1).lines, "1");
     EXPECT_EQ(list.rows().at(1).size, "0 Kb");
     EXPECT_EQ(list.rows().at(1).state, FileState::Generated);
-    EXPECT_EQ(list.rows().at(1).date, QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(list.rows().at(1).date, "07/05/2012") << "the clock of the headers";
     EXPECT_EQ(files.error2(), 1);  // the run keeps its error mark
 }
 
@@ -98,13 +101,47 @@ TEST(FileSizes, RoundHalfToEven) {
 
 TEST_F(OutputFilesTest, DoubleClickFindsTheLogOfSixFilesOnly) {
     writeFile(folder() + "log_erro_DPF0212S.dat", "x");
-    writeFile(folder() + "log_erro_EMP0212.dat", "x");
-    EXPECT_EQ(errorLogForRow("DPF0212S.TXT", "02", "2012", folder()), folder() + "log_erro_DPF0212S.dat");
-    EXPECT_EQ(errorLogForRow("EMP0212.TXT", "02", "2012", folder()), folder() + "log_erro_EMP0212.dat");
-    EXPECT_EQ(errorLogForRow("REC0212S.TXT", "02", "2012", folder()), QString());  // no log
-    EXPECT_EQ(errorLogForRow("REC0312S.TXT", "02", "2012", folder()), std::nullopt);  // other bim
-    EXPECT_EQ(errorLogForRow("A210212.TXT", "02", "2012", folder()), std::nullopt);
-    EXPECT_EQ(errorLogForRow("OBRAS.TXT", "02", "2012", folder()), std::nullopt);
+    writeFile(folder() + "LOG_ERRO_EMP0212.dat", "x");
+    const AnnexCatalogue catalogue = standardCatalogue();
+    RunInputs in;
+    in.ANO = "2012";
+    in.bim = "02";
+    const auto logOf = [&](const char* caption) {
+        return errorLogForRow(caption, catalogue, in, folder());
+    };
+    EXPECT_EQ(logOf("DPF0212S.TXT"), folder() + "log_erro_DPF0212S.dat");
+    EXPECT_EQ(logOf("EMP0212.TXT"), folder() + "LOG_ERRO_EMP0212.dat");
+    EXPECT_EQ(logOf("REC0212S.TXT"), QString());  // no log on disk
+    for (const char* caption : {"REC0312S.TXT", "A210212.TXT", "OBRAS.TXT", "A420212.TXT",
+                                "ANEXO29.TXT", "LIC0212S.TXT"})
+        EXPECT_EQ(logOf(caption), std::nullopt) << caption;
+    for (const char* caption : {"DES0212S.TXT", "REC0212S.TXT", "LIC0212.TXT", "SUP0212.TXT"})
+        EXPECT_NE(logOf(caption), std::nullopt) << caption;
+}
+
+// A file given up (its generator failed) leaves the delivery already there as it was, and
+// nothing under the final names.
+TEST_F(OutputFilesTest, AnAbandonedFileLeavesTheEarlierFileAndLog) {
+    writeFile(folder() + "REC0212S.TXT", "ENTREGUE\r\n");
+    writeFile(folder() + "log_erro_REC0212S.dat", "LOG ANTERIOR\r\n");
+    {
+        OutputFiles files(folder(), list, progress);
+        files.CRIAR_ARQ("REC0212S");
+        files.write("0PARCIAL\r\n");
+        files.Log_erro("REC0212S", "1", 2, "", "X", 1);
+        files.abandon("disco cheio");
+    }
+    {
+        OutputFiles files(folder(), list, progress);
+        files.CRIAR_ARQ("REC0212S");
+        files.write("0PARCIAL\r\n");
+    }  // never closed: the run ended without it
+    EXPECT_EQ(readAll(folder() + "REC0212S.TXT"), "ENTREGUE\r\n");
+    EXPECT_EQ(readAll(folder() + "log_erro_REC0212S.dat"), "LOG ANTERIOR\r\n");
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files),
+              QStringList({"log_erro_REC0212S.dat", "REC0212S.TXT"}));
+    EXPECT_EQ(list.rows().at(0).state, FileState::DataProblems);
+    EXPECT_EQ(list.rows().at(0).failure, "disco cheio");
 }
 
 TEST_F(OutputFilesTest, MissingFolderRaisesAFileError) {

@@ -54,9 +54,11 @@ DeductionMode modeFromPrefix(const QString& rec) {
     return rec == u"95" ? DeductionMode::Mode95 : DeductionMode::Mode97;
 }
 
+// The court code is read whole: the classification keeps codes longer than the court's, and
+// the court-table check logs them instead of a cast failing the whole run.
 SqlText mainQuery(DeductionMode mode, const BimesterPeriod& period, const EntityFilter& filter) {
     SqlText sql;
-    sql << "SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.foncodigo, "
+    sql << "SELECT C.COD_TCE AS RECEITA, B.foncodigo, "
            "CAST(SUM(A.ORCADA_INICIAL) AS NUMERIC(18,2)) AS PREV_INICIAL, "
            "CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
            "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, "
@@ -73,7 +75,7 @@ SqlText mainQuery(DeductionMode mode, const BimesterPeriod& period, const Entity
            " "
            "UNION ALL "
            " "
-           "SELECT CAST(C.COD_TCE AS VARCHAR(18)) AS RECEITA, B.FONCODIGO, "
+           "SELECT C.COD_TCE AS RECEITA, B.FONCODIGO, "
            "    CAST(SUM(C.VALOR) AS NUMERIC(18,2)) AS PREV_INICIAL, "
            " "
            "    CAST(SUM(C.VALOR) AS NUMERIC(18,2)) + "

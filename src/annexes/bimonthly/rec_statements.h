@@ -1,7 +1,7 @@
 #pragma once
 
-#include "annexes/bimonthly/bimester_period.h"
-#include "annexes/bimonthly/entity_filter.h"
+#include "generation/bimester_period.h"
+#include "generation/entity_filter.h"
 #include "generation/sql_text.h"
 
 namespace albor {

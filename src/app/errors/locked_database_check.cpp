@@ -3,21 +3,12 @@
 #include "app/conexao_params.h"
 #include "app/errors/error_boxes.h"
 #include "app/errors/fill_in.h"
-#include "app/funcoes.h"
-#include "app/vorm_ini.h"
+#include "app/year_databases.h"
 #include "platform/firebird/firebird.h"
-#include "platform/ini/ini_file.h"
 
 namespace albor {
 
 namespace {
-
-QString yearDatabasePath() {
-    const IniFile ini(ArquivoIni(kVormIni) + kVormIni);
-    const QString year = ini.readString(kVormSection, QStringLiteral("Ano"));
-    return CaminhoSistema(QStringLiteral("B")) + QStringLiteral("VORM") + year +
-           QStringLiteral(".FDB");
-}
 
 ui::Message lockedMessage(const fb::ResultSet& lock, const QString& texto) {
     return error_boxes::error(
@@ -35,7 +26,7 @@ ui::Message lockedMessage(const fb::ResultSet& lock, const QString& texto) {
 std::optional<ui::Message> lockedDatabaseMessage(const QString& texto) {
     try {
         fb::Connection connection;
-        connection.open(conexaoParams(yearDatabasePath()));
+        connection.open(conexaoParams(caminhoBaseDoAno(anoConfigurado())));
         fb::ResultSet lock =
             connection.query(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
         const bool locked = lock.next() && lock.value(QStringLiteral("BLOQBANCO")).toString() ==

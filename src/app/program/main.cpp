@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "annexes/available_generators.h"
+#include "annexes/standard_catalogue.h"
 #include "app/errors/exception_handler.h"
 #include "app/program/program_options.h"
 #include "app/program/register_windows.h"
@@ -59,7 +59,7 @@ int run(const ProgramOptions& options) {
     int status = EXIT_SUCCESS;
     {
         TFrmPrincipalalbor window({.messages = messages,
-                                   .generators = availableGenerators(),
+                                   .catalogue = standardCatalogue(),
                                    .imports = availableImports(),
                                    .registers = programRegisterWindows(messages)});
         messages.setApplicationWindow(&window);

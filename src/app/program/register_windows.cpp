@@ -9,7 +9,7 @@ namespace albor {
 RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     RegisterWindows windows;
     windows.classRec = [&messages](TFrmPrincipalalbor& owner) {
-        TFrmClassRec window({owner.connections().Conexao, messages,
+        TFrmClassRec window({owner.installation().Conexao, messages,
                              [](const QString& code) { return CaminhoSistema(code); }},
                             &owner);
         window.exec();

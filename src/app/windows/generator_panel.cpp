@@ -35,24 +35,6 @@ const NamedBox kImportBoxes[] = {
     {"Imp15", "Anexo 15", "15"}, {"Imp16", "Anexo 16", "16"}, {"Imp26", "Anexo 26", "26"},
 };
 
-const NamedBox kBimonthlyBoxes[] = {
-    {"rbrecbbaas", "Anexo 01 (RECBBAAS)", "REC"},
-    {"rbdesbbaas", "Anexo 01 (DESBBAAS)", "DES"},
-    {"rbdpfbbaas", "Anexo 02 (DPFBBAAS)", "DPF"},
-    {"rblicbbaa", "Anexo 13 (LICBBAA)", "LIC"},
-    {"rbempbbaa", "Anexo 14 (EMPBBAA)", "EMP"},
-    {"RBAnx21", "Anexo 21", "A21"},
-    {"RbObra", "Anexo 23 (OBRAS)", "OBRAS"},
-    {"rbsupbbaa", "Anexo 25 (SUPBBAA)", "SUP"},
-    {"RBAnx42", "Anexo 42", "A42"},
-};
-
-const NamedBox kAnnualBoxes[] = {
-    {"CkAnx29", "Anexo 29", "29"}, {"CkAnx30", "Anexo 30", "30"}, {"CkAnx31", "Anexo 31", "31"},
-    {"CkAnx32", "Anexo 32", "32"}, {"CkAnx33", "Anexo 33", "33"}, {"CkAnx35", "Anexo 35", "35"},
-    {"CkAnx36", "Anexo 36", "36"}, {"CkAnx37", "Anexo 37", "37"},
-};
-
 constexpr int kSixthBimester = 5;  // its index in bim_ref
 
 template <class Control>
@@ -92,10 +74,11 @@ QWidget* focusNeighbour(QWidget* control, bool next) {
 
 }  // namespace
 
-GeneratorPanel::GeneratorPanel(QWidget* parent) : QFrame(parent) {
+GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("PnGerar"));
     setFrameShape(QFrame::StyledPanel);
-    createControls();
+    createControls(catalogue);
     layOut();
     // Checked only once laid out: radio buttons exclude the others of the same group box.
     RbEnt->setChecked(true);
@@ -104,7 +87,7 @@ GeneratorPanel::GeneratorPanel(QWidget* parent) : QFrame(parent) {
     setVisible(false);
 }
 
-void GeneratorPanel::createControls() {
+void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     RbEnt = named(new QRadioButton(QStringLiteral("Entidade"), this), "RbEnt");
     rbfundo = named(new QRadioButton(QStringLiteral("Fundo"), this), "rbfundo");
     GbEntidade = named(group(QStringLiteral("Entidade"), this), "GbEntidade");
@@ -133,23 +116,29 @@ void GeneratorPanel::createControls() {
     PcArquivos = named(new QTabWidget(this), "PcArquivos");
     TsBimestral = named(new QWidget(PcArquivos), "TsBimestral");
     TsAnual = named(new QWidget(PcArquivos), "TsAnual");
-    for (const NamedBox& box : kBimonthlyBoxes) {
-        bimonthlyBoxes.push_back(
-            named(new QCheckBox(QString::fromUtf8(box.caption), TsBimestral), box.name));
-        keys_.insert(bimonthlyBoxes.back(), QString::fromLatin1(box.key));
-    }
+    bimonthlyBoxes = createFileBoxes(catalogue.of(Periodicity::Bimonthly), TsBimestral);
     CkBimTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsBimestral), "CkBimTodos");
-    for (const NamedBox& box : kAnnualBoxes) {
-        annualBoxes.push_back(
-            named(new QCheckBox(QString::fromUtf8(box.caption), TsAnual), box.name));
-        keys_.insert(annualBoxes.back(), QString::fromLatin1(box.key));
-    }
+    annualBoxes = createFileBoxes(catalogue.of(Periodicity::Annual), TsAnual);
     CkAnualTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsAnual), "CkAnualTodos");
     lstArqs = createFileList(this);
     p1 = named(new QProgressBar(this), "p1");
     p2 = named(new QProgressBar(this), "p2");
     gerar = named(new QPushButton(QStringLiteral("&Gerar Arquivos"), this), "gerar");
     fechar = named(new QPushButton(QStringLiteral("Fecha&r"), this), "fechar");
+}
+
+// A box per annex file; a file whose generator is not built cannot be ticked.
+std::vector<QCheckBox*> GeneratorPanel::createFileBoxes(
+    const std::vector<const AnnexEntry*>& entries, QWidget* page) {
+    std::vector<QCheckBox*> boxes;
+    for (const AnnexEntry* entry : entries) {
+        auto* box = new QCheckBox(entry->caption, page);
+        box->setObjectName(entry->boxName);
+        box->setEnabled(entry->isAvailable());
+        keys_.insert(box, entry->key);
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 void GeneratorPanel::layOut() {
@@ -267,12 +256,9 @@ void GeneratorPanel::connectHandlers() {
     bim_ref->installEventFilter(this);
 }
 
-void GeneratorPanel::enableRegistered(const QSet<QString>& files, const QSet<QString>& imports) {
+void GeneratorPanel::enableImports(const QSet<QString>& imports) {
     for (QCheckBox* box : importBoxes)
         box->setEnabled(imports.contains(keys_.value(box)));
-    for (const auto* boxes : {&bimonthlyBoxes, &annualBoxes})
-        for (QCheckBox* box : *boxes)
-            box->setEnabled(files.contains(keys_.value(box)));
 }
 
 void GeneratorPanel::setEntities(const QStringList& entries) {

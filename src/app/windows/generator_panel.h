@@ -5,6 +5,7 @@
 #include <QSet>
 #include <vector>
 
+#include "generation/annex_catalogue.h"
 #include "generation/generator_choices.h"
 
 class QCheckBox;
@@ -31,11 +32,12 @@ class GeneratorPanel final : public QFrame {
     Q_OBJECT
 
   public:
-    explicit GeneratorPanel(QWidget* parent = nullptr);
+    // A box for every file of the catalogue, enabled when its generator is built.
+    explicit GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent = nullptr);
 
-    // Enables exactly the file and import boxes whose keys ("REC", "29", "05", ...) are given:
-    // a box with nothing behind it cannot be ticked.
-    void enableRegistered(const QSet<QString>& files, const QSet<QString>& imports);
+    // Enables exactly the import boxes whose keys ("05", ...) are given: a box with nothing
+    // behind it cannot be ticked.
+    void enableImports(const QSet<QString>& imports);
     // Fills the entity list and selects its first entry.
     void setEntities(const QStringList& entries);
     void hideAnnualPage();
@@ -73,7 +75,9 @@ class GeneratorPanel final : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createControls();
+    void createControls(const AnnexCatalogue& catalogue);
+    std::vector<QCheckBox*> createFileBoxes(const std::vector<const AnnexEntry*>& entries,
+                                            QWidget* page);
     void layOut();
     QWidget* createImportGroup();
     QWidget* createFilesGroup();

@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 
 #include "app/errors/exception_handler.h"
-#include "app/funcoes.h"
 #include "app/windows/build_info.h"
 #include "app/windows/entity_list.h"
 #include "app/windows/file_list_widgets.h"
@@ -31,15 +30,11 @@
 namespace albor {
 namespace {
 
-QSet<QString> keysOf(const auto& entries) {
+QSet<QString> keysOf(const std::vector<ImportEntry>& entries) {
     QSet<QString> keys;
     for (const auto& entry : entries)
         keys.insert(entry.key);
     return keys;
-}
-
-QString caminho(const QString& code) {
-    return CaminhoSistema(code);
 }
 
 }  // namespace
@@ -47,11 +42,11 @@ QString caminho(const QString& code) {
 TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
-      connections_(services_.messages, services_.endProgram),
-      run_({connections_.Conexao, services_.messages, *this, *this, *this, QrAux1, caminho},
-           services_.generators, services_.imports),
+      installation_(services_.messages, services_.endProgram),
+      run_({installation_, services_.catalogue, services_.messages, *this, *this, *this},
+           services_.imports),
       leftBar_(new LeftBar(this)),
-      panel_(new GeneratorPanel(this)),
+      panel_(new GeneratorPanel(services_.catalogue, this)),
       vr_(new QLabel(this)),
       Exerc_(new QLabel(this)),
       SpeedButton1(new QToolButton(this)) {
@@ -73,7 +68,7 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     setCentralWidget(central);
     resize(1180, 760);
 
-    panel_->enableRegistered(keysOf(services_.generators), keysOf(services_.imports));
+    panel_->enableImports(keysOf(services_.imports));
     enableRegisterButtons();
     connectHandlers();
 }
@@ -151,10 +146,10 @@ void TFrmPrincipalalbor::enableRegisterButtons() {
 }
 
 bool TFrmPrincipalalbor::FormShow() {
-    if (!connections_.connectAtShow())
+    if (!installation_.connectAtShow(QGuiApplication::applicationDisplayName()))
         return false;
-    Exerc_->setText(connections_.Exerc());
-    panel_->setEntities(entityEntries(connections_.Conexao));
+    Exerc_->setText(installation_.Exerc());
+    panel_->setEntities(entityEntries(installation_.Conexao));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TCE/QZ (Vrs: ") + GetBuildInfo() +
                                                u')');
     panel_->hideAnnualPage();
@@ -198,7 +193,7 @@ void TFrmPrincipalalbor::pespClick() {
 void TFrmPrincipalalbor::edfundoExit() {
     const QString fundo = panel_->edfundo->text();
     if (!fundo.trimmed().isEmpty())
-        panel_->lblfundo->setText(fundShortName(connections_.Conexao, fundo));
+        panel_->lblfundo->setText(fundShortName(installation_.Conexao, fundo));
 }
 
 void TFrmPrincipalalbor::gerarClick() {
@@ -210,8 +205,8 @@ void TFrmPrincipalalbor::lstArqsDblClick() {
     if (selected.isEmpty())
         return;
     const RunInputs& inputs = run_.inputs();
-    const auto log =
-        errorLogForRow(selected.first()->text(0), inputs.bim, inputs.ANO, panel_->edtLocal->text());
+    const auto log = errorLogForRow(selected.first()->text(0), services_.catalogue, inputs,
+                                    panel_->edtLocal->text());
     if (!log)
         return;
     if (log->isEmpty()) {
@@ -224,7 +219,7 @@ void TFrmPrincipalalbor::lstArqsDblClick() {
 }
 
 void TFrmPrincipalalbor::BTNRECClick() {
-    QrAux1.load(CaminhoSistema(QStringLiteral("TD")) + CourtRevenueTable::kFileName);
+    installation_.reloadCourtRevenueTable();
     openRegister(services_.registers.classRec);
 }
 
@@ -322,6 +317,14 @@ void TFrmPrincipalalbor::completeRow(int row, const QString& lines, const QStrin
     item->setText(2, date);
     item->setText(3, size);
     setRowState(item, state);
+}
+
+void TFrmPrincipalalbor::failRow(int row, const QString& reason) {
+    QTreeWidgetItem* item = panel_->lstArqs->topLevelItem(row);
+    setRowState(item, FileState::DataProblems);
+    const QString tip = QStringLiteral("Arquivo não concluído; o anterior foi mantido.\n") + reason;
+    for (int column = 0; column < panel_->lstArqs->columnCount(); ++column)
+        item->setToolTip(column, tip);
 }
 
 }  // namespace albor

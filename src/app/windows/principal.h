@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/installation.h"
 #include "app/windows/control_lock.h"
 #include "app/windows/register_windows.h"
-#include "app/windows/startup_connections.h"
 #include "app/windows/text_editor.h"
-#include "data/court_revenue_table.h"
+#include "generation/annex_catalogue.h"
 #include "generation/file_list.h"
 #include "generation/generation_run.h"
 #include "generation/progress.h"
@@ -26,8 +26,8 @@ class LeftBar;
 // What the main window works with besides its own controls.
 struct PrincipalServices {
     ui::MessageService& messages;
-    // The generators and imports there are; the boxes of the others cannot be ticked.
-    std::vector<GeneratorEntry> generators = {};
+    // The annex files and the imports there are; the boxes of those not built cannot be ticked.
+    AnnexCatalogue catalogue = AnnexCatalogue({});
     std::vector<ImportEntry> imports = {};
     // The checks the imports need before a run starts; false refuses the run.
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks = {};
@@ -43,8 +43,8 @@ struct PrincipalServices {
 };
 
 // The main window: the left bar of buttons, the banner with the exit button and the
-// generator panel. It owns both database connections and the court revenue table of the
-// runs, and is the window, progress and file list of every generation run.
+// generator panel. It owns the installation (both database connections and the court revenue
+// table of the runs), and is the window, progress and file list of every generation run.
 class TFrmPrincipalalbor final : public QMainWindow,
                                  public RunWindow,
                                  public Progress,
@@ -60,7 +60,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
     // attach the year's database raises its error.
     bool FormShow();
 
-    StartupConnections& connections() { return connections_; }
+    Installation& installation() { return installation_; }
     GeneratorPanel& panel() { return *panel_; }
     // The inputs of the last generation run.
     const RunInputs& runInputs() const { return run_.inputs(); }
@@ -89,6 +89,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
     int addRow(const QString& caption) override;
     void completeRow(int row, const QString& lines, const QString& date, const QString& size,
                      FileState state) override;
+    void failRow(int row, const QString& reason) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,8 +104,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
     void openRegister(const WindowOpener& opener);
 
     PrincipalServices services_;
-    StartupConnections connections_;
-    CourtRevenueTable QrAux1;
+    Installation installation_;
     GenerationRun run_;
     ControlLock lock_;
     LeftBar* leftBar_;

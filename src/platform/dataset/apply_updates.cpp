@@ -1,6 +1,7 @@
 // ClientDataset::applyUpdates: writing the change log back to the database.
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 
 #include "platform/dataset/client_dataset.h"
 #include "platform/dataset/update_statements.h"
@@ -73,13 +74,30 @@ SqlStatement statementFor(const UpdateStatements& statements, const PendingChang
     return {};
 }
 
+// The statements of one apply, each distinct text prepared once.
+class PreparedStatements {
+  public:
+    explicit PreparedStatements(Provider& provider) : provider_(provider) {}
+    long execute(const SqlStatement& statement) {
+        std::unique_ptr<PreparedCommand>& command = prepared_[statement.sql];
+        if (!command)
+            command = provider_.prepare(statement.sql);
+        return command->execute(statement.parameters);
+    }
+
+  private:
+    Provider& provider_;
+    std::map<QString, std::unique_ptr<PreparedCommand>> prepared_;
+};
+
 // Throws albor::Error with the database's text, or with the platform's text when the row to
 // change is no longer there as it was read.
-void applyOne(Provider& provider, const UpdateStatements& statements, const PendingChange& change) {
+void applyOne(PreparedStatements& prepared, const UpdateStatements& statements,
+              const PendingChange& change) {
     const SqlStatement statement = statementFor(statements, change);
     if (statement.sql.isEmpty())
         return;
-    const long rows = provider.execute(statement.sql, statement.parameters);
+    const long rows = prepared.execute(statement);
     if (change.kind != ChangeKind::Insert && rows == 0)
         throw DatasetError(QStringLiteral("Record not found or changed by another user"));
 }
@@ -113,9 +131,10 @@ ApplyOutcome applyAll(Provider& provider, const UpdateStatements& statements,
                       const std::vector<PendingChange>& changes, int maxErrors,
                       const RefusalHandler& onRefusal) {
     ApplyOutcome outcome;
+    PreparedStatements prepared(provider);
     for (const PendingChange& change : changes) {
         try {
-            applyOne(provider, statements, change);
+            applyOne(prepared, statements, change);
             outcome.accepted.push_back(change);
         } catch (const Error& e) {
             ++outcome.errors;

@@ -115,6 +115,12 @@ bool keyMatches(const FieldDef& def, const Value& value, const Value& key, Locat
 ClientDataset::ClientDataset(QString name) : name_(std::move(name)) {}
 ClientDataset::~ClientDataset() = default;
 
+void ClientDataset::setProvider(std::shared_ptr<Provider> provider) {
+    if (provider != provider_)
+        prepared_.reset();
+    provider_ = std::move(provider);
+}
+
 // --- filling and closing ---
 
 void ClientDataset::setParam(const QString& name, const Value& value) {
@@ -127,7 +133,14 @@ void ClientDataset::open() {
     if (!provider_ || commandText_.trimmed().isEmpty())
         throw DatasetError(name_ + QStringLiteral(": Missing data provider or data packet"));
     const BoundCommand command = bindParameters(commandText_, namedParams_, positionalParams_);
-    reset(contentOf(provider_->fetch(command.sql, command.parameters)), true);
+    // Opened again with the same text (a query per parent row), the statement prepared the
+    // first time runs with the new parameters.
+    if (!prepared_ || preparedText_ != command.sql) {
+        prepared_.reset();
+        prepared_ = provider_->prepare(command.sql);
+        preparedText_ = command.sql;
+    }
+    reset(contentOf(prepared_->fetch(command.parameters)), true);
 }
 
 void ClientDataset::close() {

@@ -58,7 +58,7 @@ class ClientDataset {
     bool isActive() const { return state_ != DatasetState::Inactive; }
 
     // Filling from a query: the command text may hold ":NAME" and "?" parameters.
-    void setProvider(std::shared_ptr<Provider> provider) { provider_ = std::move(provider); }
+    void setProvider(std::shared_ptr<Provider> provider);
     void setCommandText(const QString& sql) { commandText_ = sql; }
     const QString& commandText() const { return commandText_; }
     void setParam(const QString& name, const Value& value);
@@ -83,6 +83,7 @@ class ClientDataset {
     // Field names are matched without regard to case; an absent one throws
     // "<dataset>: Field '<name>' not found".
     Field fieldByName(const QString& name);
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
 
     // The cursor, over the records the index orders and the filter lets through.
     void first();
@@ -159,6 +160,8 @@ class ClientDataset {
     DatasetState state_ = DatasetState::Inactive;
 
     std::shared_ptr<Provider> provider_;
+    std::unique_ptr<PreparedCommand> prepared_;
+    QString preparedText_;
     QString commandText_;
     QHash<QString, Value> namedParams_;
     std::vector<Value> positionalParams_;

@@ -41,8 +41,9 @@ FieldDef fieldForColumn(const fb::Column& column) {
     return def;
 }
 
-FetchedData FirebirdProvider::fetch(const QString& sql, const std::vector<Value>& parameters) {
-    fb::ResultSet result = connection_.query(sql, parameters);
+namespace {
+
+FetchedData fetchAll(fb::ResultSet result) {
     FetchedData data;
     for (const fb::Column& column : result.columns())
         data.fields.push_back(fieldForColumn(column));
@@ -50,6 +51,30 @@ FetchedData FirebirdProvider::fetch(const QString& sql, const std::vector<Value>
         data.rows.push_back(result.row());
     result.close();
     return data;
+}
+
+class FirebirdCommand final : public PreparedCommand {
+  public:
+    explicit FirebirdCommand(fb::Statement statement) : statement_(std::move(statement)) {}
+    FetchedData fetch(const std::vector<Value>& parameters) override {
+        return fetchAll(statement_.query(parameters));
+    }
+    long execute(const std::vector<Value>& parameters) override {
+        return statement_.execute(parameters);
+    }
+
+  private:
+    fb::Statement statement_;
+};
+
+}  // namespace
+
+FetchedData FirebirdProvider::fetch(const QString& sql, const std::vector<Value>& parameters) {
+    return fetchAll(connection_.query(sql, parameters));
+}
+
+std::unique_ptr<PreparedCommand> FirebirdProvider::prepare(const QString& sql) {
+    return std::make_unique<FirebirdCommand>(connection_.prepare(sql));
 }
 
 long FirebirdProvider::execute(const QString& sql, const std::vector<Value>& parameters) {

@@ -12,6 +12,7 @@ class FirebirdProvider : public Provider {
 
     FetchedData fetch(const QString& sql, const std::vector<Value>& parameters) override;
     long execute(const QString& sql, const std::vector<Value>& parameters) override;
+    std::unique_ptr<PreparedCommand> prepare(const QString& sql) override;
     bool inTransaction() const override { return connection_.inTransaction(); }
     void startTransaction() override { connection_.startTransaction(); }
     void commit() override { connection_.commit(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/dataset/field_def.h"
@@ -14,6 +15,14 @@ struct FetchedData {
     std::vector<std::vector<Value>> rows;
 };
 
+// A statement prepared once and run many times with new parameters.
+class PreparedCommand {
+  public:
+    virtual ~PreparedCommand() = default;
+    virtual FetchedData fetch(const std::vector<Value>& parameters) = 0;
+    virtual long execute(const std::vector<Value>& parameters) = 0;
+};
+
 // The database side of a client dataset: runs the statement that fills it and the
 // statements that write its changes back. Statements take positional "?" parameters.
 class Provider {
@@ -24,6 +33,9 @@ class Provider {
     // Runs a statement without result; returns the rows it affected. Throws albor::Error
     // (with the database's text) when the database refuses it.
     virtual long execute(const QString& sql, const std::vector<Value>& parameters) = 0;
+    // The statement prepared for runs with new parameters; by default each run goes
+    // through fetch() or execute() with the text.
+    virtual std::unique_ptr<PreparedCommand> prepare(const QString& sql);
 
     virtual bool inTransaction() const = 0;
     virtual void startTransaction() = 0;

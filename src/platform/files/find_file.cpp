@@ -13,4 +13,13 @@ QString findIgnoringCase(const QString& folder, const QString& name) {
     return {};
 }
 
+QStringList findAllIgnoringCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    QStringList found;
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) found << dir.filePath(entry);
+    }
+    return found;
+}
+
 }  // namespace albor::files

@@ -10,6 +10,7 @@ namespace albor::fb {
 struct Connection::Impl {
     ConnectionParams params;
     std::shared_ptr<Session> session;
+    int statementsPrepared = 0;
 
     Session& current() const {
         if (!session)
@@ -23,6 +24,7 @@ struct Connection::Impl {
         translatingErrors(library, [&] { fresh->connect(wanted, newDatabasePageSize); });
         params = wanted;
         session = std::move(fresh);
+        statementsPrepared = 0;
     }
 
     template <class Work>
@@ -78,7 +80,12 @@ bool Connection::inTransaction() const {
     return d_->session && d_->session->explicitTransaction() != nullptr;
 }
 
+int Connection::statementsPrepared() const {
+    return d_->statementsPrepared;
+}
+
 Statement Connection::prepare(const QString& sql) {
+    ++d_->statementsPrepared;
     return d_->guarded([&] {
         return Statement(std::make_unique<Statement::Impl>(
             std::make_shared<PreparedStatement>(d_->session, sql)));

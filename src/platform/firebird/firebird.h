@@ -162,6 +162,9 @@ public:
     bool inTransaction() const;
 
     Statement prepare(const QString& sql);
+    // Statements prepared since the database was attached (the convenience calls below
+    // prepare one each).
+    int statementsPrepared() const;
     // Convenience: prepare and run once.
     long execute(const QString& sql, const std::vector<Value>& params = {});
     ResultSet query(const QString& sql, const std::vector<Value>& params = {});

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "annexes/available_generators.h"
+#include "annexes/standard_catalogue.h"
 #include "app/errors/exception_handler.h"
 #include "app/program_folder.h"
 #include "app/windows/principal.h"
@@ -53,7 +53,7 @@ TEST(DemoRun, CommandLineAndWindowWriteTheSameRevenueFile) {
     setProgramFolder(demo);
     prepareExceptionHandler({.messages = messages});
     {
-        TFrmPrincipalalbor window({.messages = messages, .generators = availableGenerators()});
+        TFrmPrincipalalbor window({.messages = messages, .catalogue = standardCatalogue()});
         window.show();
         ASSERT_TRUE(window.FormShow());
         window.SmGeraTXTClick();

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "app/windows/generator_panel.h"
+#include "support/scripted_generator.h"
 #include "window_fixture.h"
 
 namespace albor::test {
@@ -36,14 +37,17 @@ const std::vector<std::pair<const char*, const char*>> kImportKeys{
 };
 
 void nothing(GenerationContext&) {}
+void noRecords(AnnexFile&) {}
 
 class GeneratorPanelTest : public WindowTest {
   protected:
     // A window where every file and import has something behind it.
     TFrmPrincipalalbor& windowWithEverything() {
         PrincipalServices with = services();
+        std::map<QString, ScriptedGenerator::Body> generators;
         for (const auto& [box, key] : kFileKeys)
-            with.generators.push_back({key, box, nothing});
+            generators[key] = noRecords;
+        with.catalogue = scriptedCatalogue(generators);
         for (const auto& [box, key] : kImportKeys)
             with.imports.push_back({key, nothing});
         return makeWindow(std::move(with));
@@ -121,7 +125,7 @@ TEST_F(GeneratorPanelTest, EachSelectAllTicksExactlyItsOwnBoxes) {
 
 TEST_F(GeneratorPanelTest, BoxesWithNothingBehindThemCannotBeTicked) {
     PrincipalServices with = services();
-    with.generators.push_back({"REC", "Anexo 01 (RECBBAAS)", nothing});
+    with.catalogue = scriptedCatalogue({{"REC", noRecords}});
     with.imports.push_back({"05", nothing});
     TFrmPrincipalalbor& window = makeWindow(std::move(with));
     selectBimester(5);

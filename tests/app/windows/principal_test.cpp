@@ -15,6 +15,7 @@
 #include "app/windows/file_list_widgets.h"
 #include "app/windows/generator_panel.h"
 #include "generation/output_files.h"
+#include "support/scripted_generator.h"
 #include "window_fixture.h"
 
 namespace albor::test {
@@ -150,8 +151,8 @@ TEST_F(PrincipalTest, ARegisterButtonIsEnabledOnlyWithItsWindow) {
     EXPECT_EQ(opened, (std::vector<const char*>{"fundos", "modelo23"}));
 }
 
-// Two stand-in generators writing real files through the run's output files: REC logs one
-// field problem, DES none. REC also notes what the window looked like while it ran.
+// Two stand-in generators writing real files (header and trailer) through the run's output
+// files: REC logs one field problem, DES none. REC also notes what the window looked like while it ran.
 class GenerationTest : public PrincipalTest {
   protected:
     struct Seen {
@@ -163,29 +164,19 @@ class GenerationTest : public PrincipalTest {
 
     PrincipalServices withGenerators() {
         PrincipalServices with = services();
-        with.generators.push_back(
-            {"REC", "Anexo 01 (RECBBAAS)", [this](GenerationContext& ctx) {
+        with.catalogue = scriptedCatalogue({
+            {"REC",
+             [this](AnnexFile& f) {
                  seen = {control<QPushButton>("gerar")->isEnabled(),
                          control<QWidget>("rbrecbbaas")->isEnabled(),
                          control<QWidget>("bim_ref")->isEnabled(),
                          control<QWidget>("CkAnx29")->isEnabled()};
-                 writeFile(ctx, "REC" + ctx.inputs.bim + ctx.inputs.yy() + "S", true);
-             }});
-        with.generators.push_back(
-            {"DES", "Anexo 01 (DESBBAAS)", [](GenerationContext& ctx) {
-                 writeFile(ctx, "DES" + ctx.inputs.bim + ctx.inputs.yy() + "S", false);
-             }});
-        with.generators.push_back({"29", "Anexo 29", [](GenerationContext&) {}});
+                 f.log("1", "", "CODIGO DA RECEITA", CampoVazio);
+             }},
+            {"DES", [](AnnexFile&) {}},
+            {"29", [](AnnexFile&) {}},
+        });
         return with;
-    }
-
-    static void writeFile(GenerationContext& ctx, const QString& base, bool withError) {
-        ctx.files.CRIAR_ARQ(base);
-        ctx.files.write("0HEADER\r\n");
-        if (withError)
-            ctx.files.Log_erro(base, "1", 2, "", "CODIGO DA RECEITA", CampoVazio);
-        ctx.files.write("9TRAILER\r\n");
-        ctx.files.FECHA_ARQ();
     }
 
     // Generates REC and DES of the second bimester for entity 1 into the target folder.

@@ -37,8 +37,8 @@ TEST_F(StartupTest, AMissingCourtRevenueTableEndsTheProgramBeforeAnyConnection) 
 
     EXPECT_FALSE(window.FormShow());
     EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
-    EXPECT_FALSE(window.connections().ConexaoAnt.isOpen());
-    EXPECT_FALSE(window.connections().Conexao.isOpen());
+    EXPECT_FALSE(window.installation().ConexaoAnt.isOpen());
+    EXPECT_FALSE(window.installation().Conexao.isOpen());
 }
 
 TEST_F(StartupTest, AClientLibraryThatCannotBeLoadedEndsTheProgramWithItsMessage) {
@@ -55,17 +55,17 @@ TEST_F(StartupTest, AClientLibraryThatCannotBeLoadedEndsTheProgramWithItsMessage
 
     EXPECT_FALSE(window.FormShow());
     EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
-    EXPECT_FALSE(window.connections().Conexao.isOpen());
+    EXPECT_FALSE(window.installation().Conexao.isOpen());
 }
 
 TEST_F(StartupTest, BothDatabasesComeFromTheSettingsAndTheStartGoesOnToTheEntityList) {
     TFrmPrincipalalbor& window = startedWindow();
 
-    EXPECT_EQ(window.connections().Conexao.params().database,
+    EXPECT_EQ(window.installation().Conexao.params().database,
               installation.base() + "ARQ2012/VORM2012.FDB");
-    EXPECT_EQ(window.connections().ConexaoAnt.params().database,
+    EXPECT_EQ(window.installation().ConexaoAnt.params().database,
               installation.base() + "ARQ2011/VORM2011.FDB");
-    EXPECT_EQ(window.connections().ANO(), "2012");
+    EXPECT_EQ(window.installation().ANO(), "2012");
     EXPECT_EQ(control<QLabel>("Exerc")->text(), "Exerc.: 2012");
     EXPECT_EQ(control<QLabel>("vr")->text(), "Versão: 8.0.12.345");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "TCE/QZ (Vrs: 8.0.12.345)");
@@ -82,8 +82,8 @@ TEST_F(StartupTest, WithoutLastYearsDatabaseTheUserIsToldAndTheStartGoesOn) {
                              "poderão ser efetuadas!!!"});
 
     EXPECT_TRUE(window.FormShow());
-    EXPECT_FALSE(window.connections().ConexaoAnt.isOpen());
-    EXPECT_TRUE(window.connections().Conexao.isOpen());
+    EXPECT_FALSE(window.installation().ConexaoAnt.isOpen());
+    EXPECT_TRUE(window.installation().Conexao.isOpen());
     EXPECT_EQ(entities(), QStringList{"0000 - CONSOLIDADO"});
 }
 
@@ -103,7 +103,7 @@ TEST_F(StartupTest, AYearsDatabaseThatCannotBeOpenedGoesToTheErrorHandler) {
     bool started = true;
     guarded([&] { started = window.FormShow(); });
     EXPECT_TRUE(started) << "the error left FormShow before it returned";
-    EXPECT_FALSE(window.connections().Conexao.isOpen());
+    EXPECT_FALSE(window.installation().Conexao.isOpen());
     EXPECT_TRUE(endings.empty());
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "annexes/standard_catalogue.h"
 #include "app/windows/principal.h"
 #include "installation.h"
 #include "support/scripted_messages.h"
@@ -21,6 +22,7 @@ class WindowTest : public ::testing::Test {
   protected:
     PrincipalServices services() {
         return {.messages = messages,
+                .catalogue = standardCatalogue(),
                 .endProgram = [this](int status) { endings.push_back(status); },
                 .openTextFile = [this](const QString& path) { openedFiles.push_back(path); },
                 .programFile = installation.path() + QStringLiteral("albor8")};

@@ -1,4 +1,4 @@
-#include "annexes/bimonthly/entity_filter.h"
+#include "generation/entity_filter.h"
 
 namespace albor {
 

@@ -1,4 +1,4 @@
-#include "annexes/bimonthly/bimester_period.h"
+#include "generation/bimester_period.h"
 
 #include "generation/formatters.h"
 

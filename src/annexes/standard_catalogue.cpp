@@ -1,0 +1,105 @@
+#include "annexes/standard_catalogue.h"
+
+#include "annexes/bimonthly/gera_rec.h"
+
+namespace albor {
+namespace {
+
+template <class Generator>
+std::function<std::unique_ptr<AnnexGenerator>()> made() {
+    return [] { return std::make_unique<Generator>(); };
+}
+
+AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int runOrder,
+                     BaseNameRule name, const char* kind, int filler, RecordLayout trailer,
+                     bool logOpensFromList) {
+    return {QString::fromLatin1(key),
+            QString::fromUtf8(caption),
+            QString::fromLatin1(box),
+            runOrder,
+            Periodicity::Bimonthly,
+            std::move(name),
+            annexHeader(QString::fromLatin1(kind), filler),
+            std::move(trailer),
+            logOpensFromList,
+            std::nullopt,
+            {}};
+}
+
+BaseNameRule withPeriod(const char* prefix, const char* suffix = "") {
+    return {QString::fromLatin1(prefix), true, QString::fromLatin1(suffix)};
+}
+
+// The budget-guidelines files: made from the planning module's dataset files up to 2013.
+AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* file,
+                  const char* message) {
+    const QString key = QString::fromLatin1(number);
+    const QString name = QStringLiteral("ANEXO") + key;
+    return {key,
+            QStringLiteral("Anexo ") + key,
+            QStringLiteral("CkAnx") + key,
+            runOrder,
+            Periodicity::Annual,
+            {name, false, {}},
+            dateFirst ? annexHeaderDateFirst(name, 10) : annexHeader(name, 10),
+            annexTrailer(149),
+            false,
+            RequiredSourceFile{QString::fromLatin1(file), QString::fromUtf8(message), 2013},
+            {}};
+}
+
+}  // namespace
+
+AnnexCatalogue standardCatalogue() {
+    AnnexEntry rec = bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12,
+                               withPeriod("REC", "S"), "RECEITA", 10, annexTrailer(149), true);
+    rec.generator = made<Gera_REC>();
+    return AnnexCatalogue({
+        std::move(rec),
+        bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"),
+                  "DESPESA", 10, annexTrailer(149), true),
+        bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
+                  "DESPFUNC", 10, annexTrailer(149), true),
+        bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO",
+                  100, annexTrailer(239), true),
+        bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
+                  annexTrailer(269), true),
+        bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
+                  annexTrailer(239), false),
+        bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
+                  "OBRAS", 10, annexTrailer(149), false),
+        bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
+                  annexTrailer(229), true),
+        // Its detail records carry no sequence number and its trailer is "9" alone.
+        bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10,
+                  bareTrailer(), false),
+        annual("29", 8, false, "LDOMETAS.XML",
+               "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
+               "Metas Fiscais"),
+        annual("30", 7, false, "LDOAVA.XML",
+               "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não "
+               "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Avaliação"),
+        annual("31", 6, true, "LDOCOMPARA.XML",
+               "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" "
+               "não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas"),
+        annual("32", 5, false, "LDOPATR.XML",
+               "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da "
+               "LDO - Aba Patrimônio"),
+        annual("33", 4, false, "LDOATIVOS.XML",
+               "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não "
+               "encontrado\rMódulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos"),
+        annual("35", 3, true, "LDORENUNCIA.XML",
+               "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo "
+               "PPA/LDO - Digitação da LDO - Aba Renúncia Receita"),
+        annual("36", 2, false, "LDOMARGEM.XML",
+               "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não "
+               "encontrada\rMódulo PPA/LDO - Digitação da LDO - Aba Margem"),
+        annual("37", 1, false, "LDORISCO.XML",
+               "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - "
+               "Digitação da LDO - Aba Riscos"),
+    });
+}
+
+std::vector<ImportEntry> availableImports() { return {}; }
+
+}  // namespace albor

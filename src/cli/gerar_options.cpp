@@ -1,0 +1,133 @@
+#include "cli/gerar_options.h"
+
+#include <QDir>
+#include <algorithm>
+#include <optional>
+
+namespace albor::cli {
+namespace {
+
+QString keysOf(const std::vector<const AnnexEntry*>& entries) {
+    QStringList keys;
+    for (const AnnexEntry* e : entries)
+        if (e->isAvailable()) keys << e->key;
+    return keys.join(u',');
+}
+
+// Reads one option with its value; an empty text means success, otherwise the complaint.
+class OptionReader {
+public:
+    OptionReader(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports,
+                 GerarOptions& o)
+        : catalogue_(catalogue), imports_(imports), o_(o) {}
+
+    QString bimestre(const QString& v) {
+        bool ok = false;
+        o_.choices.bimestre = v.toInt(&ok);
+        if (!ok || o_.choices.bimestre < 1 || o_.choices.bimestre > 6)
+            return QStringLiteral("--bimestre deve ser de 1 a 6");
+        haveBim = true;
+        return {};
+    }
+    QString entidade(const QString& v) {
+        if (haveEntity) return QStringLiteral("informe --entidade ou --fundo, não ambos");
+        bool ok = false;
+        o_.choices.entidade = v.toInt(&ok);
+        if (!ok || o_.choices.entidade < 0)
+            return QStringLiteral("--entidade deve ser o número da entidade (0: consolidado)");
+        haveEntity = true;
+        return {};
+    }
+    QString fundo(const QString& v) {
+        if (haveEntity) return QStringLiteral("informe --entidade ou --fundo, não ambos");
+        o_.choices.fundo = true;
+        o_.choices.edfundo = v;
+        haveEntity = true;
+        return {};
+    }
+    QString pasta(const QString& v) {
+        o_.choices.edtLocal = QDir::fromNativeSeparators(v);
+        if (!o_.choices.edtLocal.endsWith(u'/')) o_.choices.edtLocal += u'/';
+        haveFolder = true;
+        return {};
+    }
+    QString arquivos(const QString& v) {
+        for (const QString& f : v.split(u',', Qt::SkipEmptyParts)) {
+            const AnnexEntry* entry = catalogue_.find(f.trimmed().toUpper());
+            if (!entry || !entry->isAvailable())
+                return QStringLiteral("arquivo não disponível: %1 (disponíveis: %2)")
+                    .arg(f, catalogue_.availableKeys().join(u','));
+            o_.choices.files.insert(entry->key);
+        }
+        return {};
+    }
+    QString importar(const QString& v) {
+        for (const QString& f : v.split(u',', Qt::SkipEmptyParts)) {
+            const QString key = f.trimmed().rightJustified(2, u'0');
+            const bool offered = std::any_of(imports_.begin(), imports_.end(),
+                                             [&](const ImportEntry& i) { return i.key == key; });
+            if (!offered) return QStringLiteral("importação não disponível: %1").arg(f);
+            o_.choices.imports.insert(key);
+        }
+        return {};
+    }
+    QString complete() const {
+        if (!haveBim) return QStringLiteral("informe --bimestre N");
+        if (!haveEntity) return QStringLiteral("informe --entidade E ou --fundo F");
+        if (!haveFolder) return QStringLiteral("informe --pasta DIR");
+        for (const QString& key : o_.choices.files)
+            if (catalogue_.find(key)->isAnnual() && o_.choices.bimestre != 6)
+                return QStringLiteral("os anexos anuais só são gerados com o 6º bimestre");
+        return {};
+    }
+
+private:
+    const AnnexCatalogue& catalogue_;
+    const std::vector<ImportEntry>& imports_;
+    GerarOptions& o_;
+    bool haveBim = false, haveEntity = false, haveFolder = false;
+};
+
+using ValueOption = QString (OptionReader::*)(const QString&);
+
+std::optional<ValueOption> valueOption(const QString& name) {
+    if (name == u"--bimestre") return &OptionReader::bimestre;
+    if (name == u"--entidade") return &OptionReader::entidade;
+    if (name == u"--fundo") return &OptionReader::fundo;
+    if (name == u"--pasta") return &OptionReader::pasta;
+    if (name == u"--arquivos") return &OptionReader::arquivos;
+    if (name == u"--importar") return &OptionReader::importar;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalogue,
+                          const std::vector<ImportEntry>& imports, GerarOptions& options) {
+    OptionReader reader(catalogue, imports, options);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--regeracao") {
+            options.choices.original = false;
+        } else if (a == u"--sim") {
+            options.yes = true;
+        } else if (const auto option = valueOption(a)) {
+            if (i + 1 >= args.size()) return a + QStringLiteral(" pede um valor");
+            if (const QString complaint = (reader.**option)(args[++i]); !complaint.isEmpty())
+                return complaint;
+        } else {
+            return QStringLiteral("opção desconhecida: ") + a;
+        }
+    }
+    return reader.complete();
+}
+
+QString gerarSummary(const AnnexCatalogue& catalogue) {
+    QString files = keysOf(catalogue.of(Periodicity::Bimonthly));
+    if (const QString annual = keysOf(catalogue.of(Periodicity::Annual)); !annual.isEmpty())
+        files += QStringLiteral("; anuais, com o 6º bimestre: ") + annual;
+    return QStringLiteral("gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: ") +
+           files + u')';
+}
+
+}  // namespace albor::cli

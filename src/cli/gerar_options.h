@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "generation/annex_catalogue.h"
+#include "generation/generator_choices.h"
+#include "generation/import_registry.h"
+
+namespace albor::cli {
+
+struct GerarOptions {
+    GeneratorChoices choices;
+    bool yes = false;  // --sim: questions are answered yes
+};
+
+// Reads the words of `gerar` into the run's choices, offering the files of the catalogue that
+// are built and the imports given. Returns the complaint, empty when the words are right.
+QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalogue,
+                          const std::vector<ImportEntry>& imports, GerarOptions& options);
+
+// The help line of `gerar`, naming the files it offers.
+QString gerarSummary(const AnnexCatalogue& catalogue);
+
+}  // namespace albor::cli

@@ -1,0 +1,89 @@
+#include "generation/annex_catalogue.h"
+
+#include <algorithm>
+
+namespace albor {
+
+QString BaseNameRule::of(const RunInputs& inputs) const {
+    return prefix + (withPeriod ? inputs.bim + inputs.yy() : QString()) + suffix;
+}
+
+QString AnnexEntry::fileName(const RunInputs& inputs) const {
+    return baseName.of(inputs) + QStringLiteral(".TXT");
+}
+
+AnnexCatalogue::AnnexCatalogue(std::vector<AnnexEntry> entries) : entries_(std::move(entries)) {}
+
+const AnnexEntry* AnnexCatalogue::find(const QString& key) const {
+    for (const AnnexEntry& e : entries_)
+        if (e.key == key) return &e;
+    return nullptr;
+}
+
+std::vector<const AnnexEntry*> AnnexCatalogue::inRunOrder() const {
+    std::vector<const AnnexEntry*> order;
+    for (const AnnexEntry& e : entries_) order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const AnnexEntry* a, const AnnexEntry* b) { return a->runOrder < b->runOrder; });
+    return order;
+}
+
+std::vector<const AnnexEntry*> AnnexCatalogue::of(Periodicity periodicity) const {
+    std::vector<const AnnexEntry*> found;
+    for (const AnnexEntry& e : entries_)
+        if (e.periodicity == periodicity) found.push_back(&e);
+    return found;
+}
+
+QStringList AnnexCatalogue::availableKeys() const {
+    QStringList keys;
+    for (const AnnexEntry& e : entries_)
+        if (e.isAvailable()) keys << e.key;
+    return keys;
+}
+
+const AnnexEntry* AnnexCatalogue::forFileName(const QString& fileName,
+                                              const RunInputs& inputs) const {
+    for (const AnnexEntry& e : entries_)
+        if (e.fileName(inputs) == fileName) return &e;
+    return nullptr;
+}
+
+namespace {
+
+// A value of the run's inputs or of the clock.
+RecordField input(RecordField f) { return field::computed(std::move(f)); }
+
+RecordLayout header(const QString& kind, int filler, bool dateFirst) {
+    const RecordField time = input(field::padded(QStringLiteral("HORA"), 8));
+    const RecordField date = input(field::padded(QStringLiteral("DATA"), 10));
+    // The court code is written as stored: its codes have four characters.
+    return RecordLayout(
+        QStringLiteral("0"),
+        {field::fixed(QStringLiteral("0")), field::fixed(kind.leftJustified(10)),
+         input(field::padded(QStringLiteral("ANO"), 4)),
+         input(field::padded(QStringLiteral("bim"), 2)),
+         input(field::padded(QStringLiteral("tipo"), 1)), dateFirst ? date : time,
+         dateFirst ? time : date, input(field::padded(QStringLiteral("codorgao"), 0)),
+         input(field::cut(QStringLiteral("nomeorgao"), 100)), field::blanks(filler),
+         field::sequence()});
+}
+
+}  // namespace
+
+RecordLayout annexHeader(const QString& kind, int filler) { return header(kind, filler, false); }
+
+RecordLayout annexHeaderDateFirst(const QString& kind, int filler) {
+    return header(kind, filler, true);
+}
+
+RecordLayout annexTrailer(int blanks) {
+    return RecordLayout(QStringLiteral("9"),
+                        {field::fixed(QStringLiteral("9")), field::blanks(blanks), field::sequence()});
+}
+
+RecordLayout bareTrailer() {
+    return RecordLayout(QStringLiteral("9"), {field::fixed(QStringLiteral("9"))});
+}
+
+}  // namespace albor

@@ -1,0 +1,74 @@
+#include "generation/annex_file.h"
+
+#include "app/installation.h"
+#include "platform/dataset/client_dataset.h"
+
+namespace albor {
+
+AnnexFile::AnnexFile(const AnnexEntry& entry, GenerationContext& context)
+    : entry_(entry),
+      context_(context),
+      period_(BimesterPeriod::of(context.inputs.year(), context.inputs.bimester())),
+      filter_(context.inputs) {}
+
+void AnnexFile::open(ClientDataset& dataset, const SqlText& sql,
+                     std::initializer_list<const RecordLayout*> layouts) {
+    dataset.close();
+    dataset.setProvider(installation().yearProvider());
+    dataset.setCommandText(sql.text());
+    dataset.setParams(sql.params());
+    dataset.open();
+    for (const RecordLayout* layout : layouts) checkColumns(*layout, dataset);
+}
+
+void AnnexFile::checkColumns(const RecordLayout& layout, const ClientDataset& dataset) const {
+    for (const RecordField& f : layout.fields()) {
+        if (f.column.isEmpty() || f.computed || dataset.hasField(f.column)) continue;
+        throw LayoutError(QStringLiteral("Anexo %1, registro %2: a coluna %3 não vem da consulta %4")
+                              .arg(entry_.key, layout.recordType(), f.column, dataset.name()));
+    }
+}
+
+void AnnexFile::write(const RecordLayout& layout, const RecordSource& source) {
+    for (const QString& column : layout.missingColumns(source))
+        throw LayoutError(QStringLiteral("Anexo %1, registro %2: falta o valor de %3")
+                              .arg(entry_.key, layout.recordType(), column));
+    writeLine(layout.render(source, line_));
+}
+
+void AnnexFile::log(const QString& recordType, const QString& objectDescription,
+                    const QString& fieldDescription, int code) {
+    context_.files.Log_erro(entry_.baseName.of(inputs()), recordType, line_, objectDescription,
+                            fieldDescription, code);
+}
+
+void AnnexFile::begin() {
+    line_ = 1;
+    context_.files.CRIAR_ARQ(entry_.baseName.of(inputs()));
+}
+
+void AnnexFile::writeHeader() {
+    const QDateTime now = context_.clock();
+    const RunInputs& in = inputs();
+    write(entry_.header, RecordSource({{QStringLiteral("ANO"), in.ANO},
+                                       {QStringLiteral("bim"), in.bim},
+                                       {QStringLiteral("tipo"), in.tipo},
+                                       {QStringLiteral("HORA"), now.time().toString(QStringLiteral("hh:mm:ss"))},
+                                       {QStringLiteral("DATA"), now.date().toString(QStringLiteral("dd/MM/yyyy"))},
+                                       {QStringLiteral("codorgao"), in.codorgao},
+                                       {QStringLiteral("nomeorgao"), in.nomeorgao}}));
+}
+
+void AnnexFile::writeTrailer() { write(entry_.trailer, RecordSource()); }
+
+void AnnexFile::finish() { context_.files.FECHA_ARQ(); }
+
+void AnnexFile::abandon(const QString& reason) { context_.files.abandon(reason); }
+
+void AnnexFile::writeLine(const QString& line) {
+    context_.files.write(line);
+    ++line_;
+    context_.progress.keepAlive();
+}
+
+}  // namespace albor
