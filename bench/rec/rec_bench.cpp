@@ -81,12 +81,14 @@ void RecStatementsOnly(benchmark::State& state) {
     const EntityFilter filter(in);
     for (auto _ : state) {
         fb::ResultSet mode = m.db.query(rec_statements::deductionModeQuery());
-        const DeductionMode dm = rec_statements::modeFromPrefix(mode.next() ? mode.value(0).toString() : "");
+        const DeductionMode dm =
+            rec_statements::modeFromPrefix(mode.next() ? mode.value(0).toString() : "");
         mode.close();
         for (const SqlText& sql : {rec_statements::mainQuery(dm, period, filter),
                                    rec_statements::sourcesQuery(dm, period, filter)}) {
             fb::ResultSet rs = m.db.query(sql.text(), sql.params());
-            while (rs.next()) benchmark::DoNotOptimize(rs.row());
+            while (rs.next())
+                benchmark::DoNotOptimize(rs.row());
         }
     }
     state.counters["allocations"] = static_cast<double>(state.range(0));

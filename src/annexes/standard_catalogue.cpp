@@ -56,12 +56,12 @@ AnnexCatalogue standardCatalogue() {
     rec.generator = made<Gera_REC>();
     return AnnexCatalogue({
         std::move(rec),
-        bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"),
-                  "DESPESA", 10, annexTrailer(149), true),
+        bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
+                  10, annexTrailer(149), true),
         bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
                   "DESPFUNC", 10, annexTrailer(149), true),
-        bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO",
-                  100, annexTrailer(239), true),
+        bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
+                  annexTrailer(239), true),
         bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
                   annexTrailer(269), true),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
@@ -71,8 +71,8 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
                   annexTrailer(229), true),
         // Its detail records carry no sequence number and its trailer is "9" alone.
-        bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10,
-                  bareTrailer(), false),
+        bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
+                  false),
         annual("29", 8, false, "LDOMETAS.XML",
                "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
                "Metas Fiscais"),
@@ -100,6 +100,8 @@ AnnexCatalogue standardCatalogue() {
     });
 }
 
-std::vector<ImportEntry> availableImports() { return {}; }
+std::vector<ImportEntry> availableImports() {
+    return {};
+}
 
 }  // namespace albor

@@ -35,11 +35,14 @@ bool Installation::connectAtShow(const QString& applicationTitle) {
     return courtRevenueTableExists() && connectPrevious(applicationTitle) && connectYear();
 }
 
-void Installation::openYearDatabase() { Conexao.open(ConexaoBeforeConnect()); }
+void Installation::openYearDatabase() {
+    Conexao.open(ConexaoBeforeConnect());
+}
 
 bool Installation::courtRevenueTableExists() {
     const QString path = caminho(QStringLiteral("TD")) + CourtRevenueTable::kFileName;
-    if (QFile::exists(path)) return true;
+    if (QFile::exists(path))
+        return true;
     messages_.show({QStringLiteral("Atenção"),
                     QStringLiteral("Arquivo ") + path +
                         QStringLiteral(" não Encontrado!!!\rO Sistema será Finalizado!!!"),
@@ -82,11 +85,14 @@ fb::ConnectionParams Installation::ConexaoAntBeforeConnect() {
 }
 
 std::shared_ptr<Provider> Installation::yearProvider() {
-    if (!yearProvider_) yearProvider_ = std::make_shared<FirebirdProvider>(Conexao);
+    if (!yearProvider_)
+        yearProvider_ = std::make_shared<FirebirdProvider>(Conexao);
     return yearProvider_;
 }
 
-int Installation::statementsPrepared() const { return Conexao.statementsPrepared(); }
+int Installation::statementsPrepared() const {
+    return Conexao.statementsPrepared();
+}
 
 void Installation::reloadCourtRevenueTable() {
     QrAux1.load(caminho(QStringLiteral("TD")) + CourtRevenueTable::kFileName);

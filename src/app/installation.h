@@ -19,12 +19,12 @@ class Provider;
 // what happens when the main window is first shown. The main window, the command line and
 // the tests all work through it; it holds no widget.
 class Installation {
-public:
+  public:
     // endProgram ends the program with the status given; it is called after the box that
     // explains why. The resolver defaults to the settings file's path codes.
-    explicit Installation(ui::MessageService& messages,
-                          std::function<void(int)> endProgram = [](int) {},
-                          PathResolver caminho = {});
+    explicit Installation(
+        ui::MessageService& messages, std::function<void(int)> endProgram = [](int) {},
+        PathResolver caminho = {});
     ~Installation();
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
@@ -60,7 +60,7 @@ public:
     // What a run reloads before it validates anything.
     void reloadRunTables() { reloadCourtRevenueTable(); }
 
-private:
+  private:
     bool courtRevenueTableExists();
     // False when the client library is missing (the program then ends).
     bool connectPrevious(const QString& applicationTitle);

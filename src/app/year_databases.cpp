@@ -23,7 +23,8 @@ QString caminhoBaseDoAno(const QString& ano) {
 QString caminhoBaseAnterior(const QString& ano, const PathResolver& caminho) {
     bool ok = false;
     const int year = ano.trimmed().toInt(&ok);
-    if (!ok) throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(ano));
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(ano));
     return caminho(QStringLiteral("BA")) + QStringLiteral("VORM") + QString::number(year - 1) +
            QStringLiteral(".FDB");
 }

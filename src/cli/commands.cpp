@@ -12,7 +12,8 @@ namespace albor::cli {
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"caminho", "CODIGO",
-         QStringLiteral("mostra o caminho a que leva um código de caminho (D, B, BA, TD, EXE, ...)"),
+         QStringLiteral(
+             "mostra o caminho a que leva um código de caminho (D, B, BA, TD, EXE, ...)"),
          runCaminhoCommand},
         {"dataset", "ARQUIVO [--json]",
          QStringLiteral(

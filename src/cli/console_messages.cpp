@@ -9,7 +9,8 @@ ui::Button ConsoleMessages::show(const ui::Message& message) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     out_ << "[" << message.title << "] " << text << '\n';
     const auto offers = [&](ui::Button b) {
-        return std::find(message.buttons.begin(), message.buttons.end(), b) != message.buttons.end();
+        return std::find(message.buttons.begin(), message.buttons.end(), b) !=
+               message.buttons.end();
     };
     if (offers(ui::Button::Yes) && offers(ui::Button::No)) {
         out_ << (answerYes_ ? "  -> Sim" : "  -> Não") << '\n';
@@ -20,7 +21,9 @@ ui::Button ConsoleMessages::show(const ui::Message& message) {
     return message.defaultButton;
 }
 
-std::optional<QString> ConsoleMessages::pickFolder(const QString&) { return std::nullopt; }
+std::optional<QString> ConsoleMessages::pickFolder(const QString&) {
+    return std::nullopt;
+}
 
 std::optional<QString> ConsoleMessages::pickFile(const QString&, const ui::FileFilter&) {
     return std::nullopt;

@@ -53,7 +53,8 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
 
     IniFile settings(dir + u'/' + kVormIni);
     settings.writeString(kVormSection, QStringLiteral("Servidor"), QString());
-    settings.writeString(kVormSection, QStringLiteral("Caminho_Base_Dados"), dir + QStringLiteral("/VORM_8/"));
+    settings.writeString(kVormSection, QStringLiteral("Caminho_Base_Dados"),
+                         dir + QStringLiteral("/VORM_8/"));
     settings.writeString(kVormSection, QStringLiteral("Ano"), QString::number(demo::kDemoYear));
     settings.writeString(kVormSection, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
 
@@ -62,7 +63,8 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     const QString year = QString::number(demo::kDemoYear);
     const QString previous = QString::number(demo::kDemoYear - 1);
     const QString database = CaminhoSistema(QStringLiteral("B")) + "VORM" + year + ".FDB";
-    const QString previousDatabase = CaminhoSistema(QStringLiteral("BA")) + "VORM" + previous + ".FDB";
+    const QString previousDatabase =
+        CaminhoSistema(QStringLiteral("BA")) + "VORM" + previous + ".FDB";
     const QString tables = CaminhoSistema(QStringLiteral("TD"));
     QDir().mkpath(QFileInfo(database).path());
     QDir().mkpath(QFileInfo(previousDatabase).path());

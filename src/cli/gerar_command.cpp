@@ -14,7 +14,7 @@ namespace {
 
 // Nothing to focus or lock on a console.
 class ConsoleWindow final : public RunWindow {
-public:
+  public:
     void focus(RunControl) override {}
     void lock() override {}
     void unlock() override {}
@@ -22,11 +22,14 @@ public:
 
 QString stateText(const MemoryFileList::Row& row) {
     switch (row.state) {
-        case FileState::CreatedWithErrors: return QStringLiteral("com erros");
-        case FileState::Generated: return QStringLiteral("gerado");
+        case FileState::CreatedWithErrors:
+            return QStringLiteral("com erros");
+        case FileState::Generated:
+            return QStringLiteral("gerado");
         case FileState::DataProblems:
             return QStringLiteral("não concluído (o arquivo anterior foi mantido): ") + row.failure;
-        case FileState::BeingFilled: return QStringLiteral("incompleto");
+        case FileState::BeingFilled:
+            return QStringLiteral("incompleto");
     }
     return {};
 }
@@ -67,9 +70,12 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     }
     printFileList(list, out);
     switch (outcome) {
-        case GenerationRun::Outcome::Refused: return kRefused;
-        case GenerationRun::Outcome::WithErrors: return kDoneWithErrors;
-        case GenerationRun::Outcome::Success: break;
+        case GenerationRun::Outcome::Refused:
+            return kRefused;
+        case GenerationRun::Outcome::WithErrors:
+            return kDoneWithErrors;
+        case GenerationRun::Outcome::Success:
+            break;
     }
     return kSuccess;
 }

@@ -10,13 +10,14 @@ namespace {
 QString keysOf(const std::vector<const AnnexEntry*>& entries) {
     QStringList keys;
     for (const AnnexEntry* e : entries)
-        if (e->isAvailable()) keys << e->key;
+        if (e->isAvailable())
+            keys << e->key;
     return keys.join(u',');
 }
 
 // Reads one option with its value; an empty text means success, otherwise the complaint.
 class OptionReader {
-public:
+  public:
     OptionReader(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports,
                  GerarOptions& o)
         : catalogue_(catalogue), imports_(imports), o_(o) {}
@@ -30,7 +31,8 @@ public:
         return {};
     }
     QString entidade(const QString& v) {
-        if (haveEntity) return QStringLiteral("informe --entidade ou --fundo, não ambos");
+        if (haveEntity)
+            return QStringLiteral("informe --entidade ou --fundo, não ambos");
         bool ok = false;
         o_.choices.entidade = v.toInt(&ok);
         if (!ok || o_.choices.entidade < 0)
@@ -39,7 +41,8 @@ public:
         return {};
     }
     QString fundo(const QString& v) {
-        if (haveEntity) return QStringLiteral("informe --entidade ou --fundo, não ambos");
+        if (haveEntity)
+            return QStringLiteral("informe --entidade ou --fundo, não ambos");
         o_.choices.fundo = true;
         o_.choices.edfundo = v;
         haveEntity = true;
@@ -47,7 +50,8 @@ public:
     }
     QString pasta(const QString& v) {
         o_.choices.edtLocal = QDir::fromNativeSeparators(v);
-        if (!o_.choices.edtLocal.endsWith(u'/')) o_.choices.edtLocal += u'/';
+        if (!o_.choices.edtLocal.endsWith(u'/'))
+            o_.choices.edtLocal += u'/';
         haveFolder = true;
         return {};
     }
@@ -66,22 +70,26 @@ public:
             const QString key = f.trimmed().rightJustified(2, u'0');
             const bool offered = std::any_of(imports_.begin(), imports_.end(),
                                              [&](const ImportEntry& i) { return i.key == key; });
-            if (!offered) return QStringLiteral("importação não disponível: %1").arg(f);
+            if (!offered)
+                return QStringLiteral("importação não disponível: %1").arg(f);
             o_.choices.imports.insert(key);
         }
         return {};
     }
     QString complete() const {
-        if (!haveBim) return QStringLiteral("informe --bimestre N");
-        if (!haveEntity) return QStringLiteral("informe --entidade E ou --fundo F");
-        if (!haveFolder) return QStringLiteral("informe --pasta DIR");
+        if (!haveBim)
+            return QStringLiteral("informe --bimestre N");
+        if (!haveEntity)
+            return QStringLiteral("informe --entidade E ou --fundo F");
+        if (!haveFolder)
+            return QStringLiteral("informe --pasta DIR");
         for (const QString& key : o_.choices.files)
             if (catalogue_.find(key)->isAnnual() && o_.choices.bimestre != 6)
                 return QStringLiteral("os anexos anuais só são gerados com o 6º bimestre");
         return {};
     }
 
-private:
+  private:
     const AnnexCatalogue& catalogue_;
     const std::vector<ImportEntry>& imports_;
     GerarOptions& o_;
@@ -91,12 +99,18 @@ private:
 using ValueOption = QString (OptionReader::*)(const QString&);
 
 std::optional<ValueOption> valueOption(const QString& name) {
-    if (name == u"--bimestre") return &OptionReader::bimestre;
-    if (name == u"--entidade") return &OptionReader::entidade;
-    if (name == u"--fundo") return &OptionReader::fundo;
-    if (name == u"--pasta") return &OptionReader::pasta;
-    if (name == u"--arquivos") return &OptionReader::arquivos;
-    if (name == u"--importar") return &OptionReader::importar;
+    if (name == u"--bimestre")
+        return &OptionReader::bimestre;
+    if (name == u"--entidade")
+        return &OptionReader::entidade;
+    if (name == u"--fundo")
+        return &OptionReader::fundo;
+    if (name == u"--pasta")
+        return &OptionReader::pasta;
+    if (name == u"--arquivos")
+        return &OptionReader::arquivos;
+    if (name == u"--importar")
+        return &OptionReader::importar;
     return std::nullopt;
 }
 
@@ -112,7 +126,8 @@ QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalog
         } else if (a == u"--sim") {
             options.yes = true;
         } else if (const auto option = valueOption(a)) {
-            if (i + 1 >= args.size()) return a + QStringLiteral(" pede um valor");
+            if (i + 1 >= args.size())
+                return a + QStringLiteral(" pede um valor");
             if (const QString complaint = (reader.**option)(args[++i]); !complaint.isEmpty())
                 return complaint;
         } else {

@@ -24,8 +24,7 @@ QString helpText() {
         "\n"
         "Comandos:\n");
     for (const Command& command : commands())
-        text += QStringLiteral("  %1\n      %2\n")
-                    .arg(usageLine(command), command.summary);
+        text += QStringLiteral("  %1\n      %2\n").arg(usageLine(command), command.summary);
     text += QString::fromUtf8("\nSaída: 0 sucesso, 1 concluído com erros, 2 recusado, 3 falha.");
     return text;
 }

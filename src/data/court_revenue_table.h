@@ -9,7 +9,7 @@ namespace albor {
 // The court's revenue table, "CODRE_TCE_QZ.XML" in the table-definitions folder: every
 // court revenue code with its name and whether it may receive movement.
 class CourtRevenueTable {
-public:
+  public:
     static inline const QString kFileName = QStringLiteral("CODRE_TCE_QZ.XML");
 
     struct Entry {
@@ -26,7 +26,7 @@ public:
     // Exact, case-sensitive lookup of a code as a statement returns it; null when absent.
     const Entry* find(const QString& codre) const;
 
-private:
+  private:
     std::vector<Entry> entries_;
     QHash<QString, std::size_t> index_;
 };

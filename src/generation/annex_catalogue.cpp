@@ -16,43 +16,51 @@ AnnexCatalogue::AnnexCatalogue(std::vector<AnnexEntry> entries) : entries_(std::
 
 const AnnexEntry* AnnexCatalogue::find(const QString& key) const {
     for (const AnnexEntry& e : entries_)
-        if (e.key == key) return &e;
+        if (e.key == key)
+            return &e;
     return nullptr;
 }
 
 std::vector<const AnnexEntry*> AnnexCatalogue::inRunOrder() const {
     std::vector<const AnnexEntry*> order;
-    for (const AnnexEntry& e : entries_) order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const AnnexEntry* a, const AnnexEntry* b) { return a->runOrder < b->runOrder; });
+    for (const AnnexEntry& e : entries_)
+        order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(), [](const AnnexEntry* a, const AnnexEntry* b) {
+        return a->runOrder < b->runOrder;
+    });
     return order;
 }
 
 std::vector<const AnnexEntry*> AnnexCatalogue::of(Periodicity periodicity) const {
     std::vector<const AnnexEntry*> found;
     for (const AnnexEntry& e : entries_)
-        if (e.periodicity == periodicity) found.push_back(&e);
+        if (e.periodicity == periodicity)
+            found.push_back(&e);
     return found;
 }
 
 QStringList AnnexCatalogue::availableKeys() const {
     QStringList keys;
     for (const AnnexEntry& e : entries_)
-        if (e.isAvailable()) keys << e.key;
+        if (e.isAvailable())
+            keys << e.key;
     return keys;
 }
 
 const AnnexEntry* AnnexCatalogue::forFileName(const QString& fileName,
                                               const RunInputs& inputs) const {
     for (const AnnexEntry& e : entries_)
-        if (e.fileName(inputs) == fileName) return &e;
+        if (e.fileName(inputs) == fileName)
+            return &e;
     return nullptr;
 }
 
 namespace {
 
 // A value of the run's inputs or of the clock.
-RecordField input(RecordField f) { return field::computed(std::move(f)); }
+RecordField input(RecordField f) {
+    return field::computed(std::move(f));
+}
 
 RecordLayout header(const QString& kind, int filler, bool dateFirst) {
     const RecordField time = input(field::padded(QStringLiteral("HORA"), 8));
@@ -71,15 +79,17 @@ RecordLayout header(const QString& kind, int filler, bool dateFirst) {
 
 }  // namespace
 
-RecordLayout annexHeader(const QString& kind, int filler) { return header(kind, filler, false); }
+RecordLayout annexHeader(const QString& kind, int filler) {
+    return header(kind, filler, false);
+}
 
 RecordLayout annexHeaderDateFirst(const QString& kind, int filler) {
     return header(kind, filler, true);
 }
 
 RecordLayout annexTrailer(int blanks) {
-    return RecordLayout(QStringLiteral("9"),
-                        {field::fixed(QStringLiteral("9")), field::blanks(blanks), field::sequence()});
+    return RecordLayout(QStringLiteral("9"), {field::fixed(QStringLiteral("9")),
+                                              field::blanks(blanks), field::sequence()});
 }
 
 RecordLayout bareTrailer() {

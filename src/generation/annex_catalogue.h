@@ -37,13 +37,13 @@ struct RequiredSourceFile {
 // Everything the program knows of one annex file. The generator panel, the run, the
 // command line and the file list read it from here.
 struct AnnexEntry {
-    QString key;      // as the run and the command line name it: "REC", "A42", "29"
-    QString caption;  // the check box's caption
-    QString boxName;  // the check box's name
+    QString key;       // as the run and the command line name it: "REC", "A42", "29"
+    QString caption;   // the check box's caption
+    QString boxName;   // the check box's name
     int runOrder = 0;  // files are generated in ascending order
     Periodicity periodicity = Periodicity::Bimonthly;
     BaseNameRule baseName;
-    RecordLayout header;   // computed values: ANO, bim, tipo, HORA, DATA, codorgao, nomeorgao
+    RecordLayout header;  // computed values: ANO, bim, tipo, HORA, DATA, codorgao, nomeorgao
     RecordLayout trailer;
     // Whether a double click on its row in the file list opens its error log.
     bool logOpensFromList = false;
@@ -59,7 +59,7 @@ struct AnnexEntry {
 
 // The annex files, in the order of the generator panel.
 class AnnexCatalogue {
-public:
+  public:
     explicit AnnexCatalogue(std::vector<AnnexEntry> entries);
 
     const std::vector<AnnexEntry>& entries() const { return entries_; }
@@ -72,7 +72,7 @@ public:
     // The entry whose file a file-list row shows, for the run's inputs.
     const AnnexEntry* forFileName(const QString& fileName, const RunInputs& inputs) const;
 
-private:
+  private:
     std::vector<AnnexEntry> entries_;
 };
 

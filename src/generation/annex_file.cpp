@@ -18,14 +18,17 @@ void AnnexFile::open(ClientDataset& dataset, const SqlText& sql,
     dataset.setCommandText(sql.text());
     dataset.setParams(sql.params());
     dataset.open();
-    for (const RecordLayout* layout : layouts) checkColumns(*layout, dataset);
+    for (const RecordLayout* layout : layouts)
+        checkColumns(*layout, dataset);
 }
 
 void AnnexFile::checkColumns(const RecordLayout& layout, const ClientDataset& dataset) const {
     for (const RecordField& f : layout.fields()) {
-        if (f.column.isEmpty() || f.computed || dataset.hasField(f.column)) continue;
-        throw LayoutError(QStringLiteral("Anexo %1, registro %2: a coluna %3 não vem da consulta %4")
-                              .arg(entry_.key, layout.recordType(), f.column, dataset.name()));
+        if (f.column.isEmpty() || f.computed || dataset.hasField(f.column))
+            continue;
+        throw LayoutError(
+            QStringLiteral("Anexo %1, registro %2: a coluna %3 não vem da consulta %4")
+                .arg(entry_.key, layout.recordType(), f.column, dataset.name()));
     }
 }
 
@@ -50,20 +53,27 @@ void AnnexFile::begin() {
 void AnnexFile::writeHeader() {
     const QDateTime now = context_.clock();
     const RunInputs& in = inputs();
-    write(entry_.header, RecordSource({{QStringLiteral("ANO"), in.ANO},
-                                       {QStringLiteral("bim"), in.bim},
-                                       {QStringLiteral("tipo"), in.tipo},
-                                       {QStringLiteral("HORA"), now.time().toString(QStringLiteral("hh:mm:ss"))},
-                                       {QStringLiteral("DATA"), now.date().toString(QStringLiteral("dd/MM/yyyy"))},
-                                       {QStringLiteral("codorgao"), in.codorgao},
-                                       {QStringLiteral("nomeorgao"), in.nomeorgao}}));
+    write(entry_.header,
+          RecordSource({{QStringLiteral("ANO"), in.ANO},
+                        {QStringLiteral("bim"), in.bim},
+                        {QStringLiteral("tipo"), in.tipo},
+                        {QStringLiteral("HORA"), now.time().toString(QStringLiteral("hh:mm:ss"))},
+                        {QStringLiteral("DATA"), now.date().toString(QStringLiteral("dd/MM/yyyy"))},
+                        {QStringLiteral("codorgao"), in.codorgao},
+                        {QStringLiteral("nomeorgao"), in.nomeorgao}}));
 }
 
-void AnnexFile::writeTrailer() { write(entry_.trailer, RecordSource()); }
+void AnnexFile::writeTrailer() {
+    write(entry_.trailer, RecordSource());
+}
 
-void AnnexFile::finish() { context_.files.FECHA_ARQ(); }
+void AnnexFile::finish() {
+    context_.files.FECHA_ARQ();
+}
 
-void AnnexFile::abandon(const QString& reason) { context_.files.abandon(reason); }
+void AnnexFile::abandon(const QString& reason) {
+    context_.files.abandon(reason);
+}
 
 void AnnexFile::writeLine(const QString& line) {
     context_.files.write(line);

@@ -20,7 +20,7 @@ class ClientDataset;
 // its generator does not give: a fault of the program, reported with the annex, the record
 // type and the column.
 class LayoutError : public Error {
-public:
+  public:
     using Error::Error;
 };
 
@@ -28,7 +28,7 @@ public:
 // the entity or fund filter of its statements, the line counter (every record ends with its
 // sequence number, the line number) and the error log of the record being built.
 class AnnexFile {
-public:
+  public:
     AnnexFile(const AnnexEntry& entry, GenerationContext& context);
 
     const AnnexEntry& entry() const { return entry_; }
@@ -59,7 +59,7 @@ public:
     void finish();
     void abandon(const QString& reason);
 
-private:
+  private:
     void checkColumns(const RecordLayout& layout, const ClientDataset& dataset) const;
     void writeLine(const QString& line);
 

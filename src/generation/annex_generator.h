@@ -9,7 +9,7 @@ class ClientDataset;
 // runs the lifecycle every file shares (create, header, main rows, trailer, close) and calls
 // these in that order.
 class AnnexGenerator {
-public:
+  public:
     virtual ~AnnexGenerator() = default;
 
     // Before the main statement: what the statements depend on (a mode, a lookup).

@@ -17,6 +17,8 @@ BimesterPeriod BimesterPeriod::of(int year, int bimester) {
     return p;
 }
 
-QString BimesterPeriod::lastDayText() const { return last.toString(QStringLiteral("dd.MM.yyyy")); }
+QString BimesterPeriod::lastDayText() const {
+    return last.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 }  // namespace albor

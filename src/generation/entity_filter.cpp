@@ -14,7 +14,8 @@ EntityFilter::EntityFilter(const RunInputs& inputs) {
 
 SqlText EntityFilter::andCondition(const QString& alias) const {
     SqlText sql;
-    if (isEmpty()) return sql;
+    if (isEmpty())
+        return sql;
     // The fund condition has always been written in lower case; kept for recognisability.
     const QString keyword = column_ == u"FUNDO" ? QStringLiteral(" and ") : QStringLiteral(" AND ");
     sql << keyword << alias << "." << column_ << " = ";
@@ -24,7 +25,8 @@ SqlText EntityFilter::andCondition(const QString& alias) const {
 
 SqlText EntityFilter::whereCondition(const QString& alias) const {
     SqlText sql;
-    if (isEmpty()) return sql;
+    if (isEmpty())
+        return sql;
     sql << " WHERE " << alias << "." << column_ << " = ";
     sql.bind(value_) << " ";
     return sql;

@@ -8,7 +8,7 @@ namespace albor {
 // The entity or fund condition of the annex statements, on the allocation table's alias.
 // Empty for the consolidated delivery (entity "0").
 class EntityFilter {
-public:
+  public:
     explicit EntityFilter(const RunInputs& inputs);
 
     bool isEmpty() const { return column_.isEmpty(); }
@@ -17,7 +17,7 @@ public:
     // " WHERE B.EMPRESA = ? " or " WHERE B.FUNDO = ? ".
     SqlText whereCondition(const QString& alias = QStringLiteral("B")) const;
 
-private:
+  private:
     QString column_;
     QString value_;
 };

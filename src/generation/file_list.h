@@ -9,7 +9,7 @@ enum class FileState { CreatedWithErrors = 0, Generated = 1, DataProblems = 2, B
 
 // The list of generated files: the main window shows it, the command line prints it.
 class FileList {
-public:
+  public:
     virtual ~FileList() = default;
     virtual void clear() = 0;
     // Adds a row for a file being filled and returns its index.

@@ -36,20 +36,21 @@ bool fundExists(fb::Connection& db, const QString& code) {
     try {
         return hasRows(db, QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ? "), {code});
     } catch (const fb::DatabaseError& e) {
-        if (e.sqlCode() == kConversionError) return false;
+        if (e.sqlCode() == kConversionError)
+            return false;
         throw;
     }
 }
 
 // Unlocks the window however the generators end.
 class WindowLock {
-public:
+  public:
     explicit WindowLock(RunWindow& w) : w_(w) { w_.lock(); }
     ~WindowLock() { w_.unlock(); }
     WindowLock(const WindowLock&) = delete;
     WindowLock& operator=(const WindowLock&) = delete;
 
-private:
+  private:
     RunWindow& w_;
 };
 
@@ -63,7 +64,9 @@ void GenerationRun::setImportPrechecks(
     importPrechecks_ = std::move(prechecks);
 }
 
-fb::Connection& GenerationRun::db() { return s_.installation.Conexao; }
+fb::Connection& GenerationRun::db() {
+    return s_.installation.Conexao;
+}
 
 bool GenerationRun::refuse(const QString& text) {
     s_.messages.show(warning(text));
@@ -86,7 +89,8 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_.bim = QStringLiteral("%1").arg(c.bimestre, 2, 10, QLatin1Char('0'));
     {
         fb::ResultSet rs = db().query(QStringLiteral("select mexer from cadcli "));
-        inputs_.ANO = rs.next() ? rs.value(QStringLiteral("mexer")).toString().trimmed() : QString();
+        inputs_.ANO =
+            rs.next() ? rs.value(QStringLiteral("mexer")).toString().trimmed() : QString();
     }
     if (!validateBudgetGuidelineFiles(c) || !validatePaymentAllocation() || !fixEntityOrFund(c))
         return Outcome::Refused;
@@ -99,31 +103,42 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
         s_.progress.keepAlive();
         GenerationContext ctx{inputs_, s_.installation, files, s_.progress, s_.clock};
         for (const AnnexEntry* entry : s_.catalogue.inRunOrder()) {
-            if (!c.files.contains(entry->key)) continue;
-            if (entry->isAvailable()) generateAnnexFile(*entry, ctx);
+            if (!c.files.contains(entry->key))
+                continue;
+            if (entry->isAvailable())
+                generateAnnexFile(*entry, ctx);
             s_.progress.stepRun();
         }
         for (const QString& key : importOrder()) {
-            if (!c.imports.contains(key) || !importRuns(key, c.bimestre)) continue;
+            if (!c.imports.contains(key) || !importRuns(key, c.bimestre))
+                continue;
             for (const ImportEntry& i : imports_)
-                if (i.key == key) i.run(ctx);
+                if (i.key == key)
+                    i.run(ctx);
             s_.progress.stepRun();
         }
     }
     s_.progress.keepAlive();
 
     if (files.error2() == 1) {
-        s_.messages.show({QStringLiteral("ERRO"), QStringLiteral("Arquivos Gerados com Erro!"),
-                          Icon::Error, {Button::Ok}, Button::Ok});
+        s_.messages.show({QStringLiteral("ERRO"),
+                          QStringLiteral("Arquivos Gerados com Erro!"),
+                          Icon::Error,
+                          {Button::Ok},
+                          Button::Ok});
         return Outcome::WithErrors;
     }
-    s_.messages.show({QStringLiteral("Atenção"), QStringLiteral("Arquivos Gerados com Sucesso!"),
-                      Icon::Information, {Button::Ok}, Button::Ok});
+    s_.messages.show({QStringLiteral("Atenção"),
+                      QStringLiteral("Arquivos Gerados com Sucesso!"),
+                      Icon::Information,
+                      {Button::Ok},
+                      Button::Ok});
     return Outcome::Success;
 }
 
 bool GenerationRun::validateFund(const GeneratorChoices& c) {
-    if (!c.fundo) return true;
+    if (!c.fundo)
+        return true;
     if (c.edfundo.trimmed().isEmpty()) {
         refuse(QStringLiteral("Informe o Fundo!"));
         s_.window.focus(RunControl::edfundo);
@@ -138,7 +153,8 @@ bool GenerationRun::validateFund(const GeneratorChoices& c) {
 }
 
 bool GenerationRun::validateFolder(const GeneratorChoices& c) {
-    if (!c.edtLocal.trimmed().isEmpty()) return true;
+    if (!c.edtLocal.trimmed().isEmpty())
+        return true;
     refuse(QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"));
     s_.window.focus(RunControl::edtLocal);
     return false;
@@ -160,7 +176,8 @@ bool GenerationRun::validateBudgetGuidelineFiles(const GeneratorChoices& c) {
         if (!source || !c.files.contains(entry.key) || inputs_.year() > source->lastYear)
             continue;
         const QString folder = s_.installation.caminho(QStringLiteral("D"));
-        if (!files::findIgnoringCase(folder, source->fileName).isEmpty()) continue;
+        if (!files::findIgnoringCase(folder, source->fileName).isEmpty())
+            continue;
         s_.messages.show(
             {entry.caption, source->missingMessage, Icon::Error, {Button::Ok}, Button::Ok});
         return false;
@@ -181,13 +198,15 @@ bool GenerationRun::validatePaymentAllocation() {
                 QStringLiteral(" OP:") + rs.value(QStringLiteral("ORDPGSEQ")).toString() +
                 QStringLiteral("';");
     }
-    if (list.isEmpty()) return true;
+    if (list.isEmpty())
+        return true;
     s_.messages.show(
         {QStringLiteral("Geração Interrompida!!!"),
-         QStringLiteral("Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do empenho!\r"
-                        "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de "
-                        "pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"\r"
-                        "Pode haver problema com as seguintes Ordens de Pagamento: \r") +
+         QStringLiteral(
+             "Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do empenho!\r"
+             "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de "
+             "pagamento\" - \"6-Efetuar Rateio dos cheques p/ empenhos\"\r"
+             "Pode haver problema com as seguintes Ordens de Pagamento: \r") +
              list +
              QStringLiteral("\rPortanto, verifique se não há algo de errado com os movimentos "
                             "dessas Ordens de Pagamento."),
@@ -204,7 +223,7 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
         c.fundo ? db().query(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ?"), {c.edfundo})
         : inputs_.empresa != u"0"
             ? db().query(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
-                          {Value(inputs_.empresa.toInt())})
+                         {Value(inputs_.empresa.toInt())})
             : db().query(QStringLiteral(
                   "SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
     const bool found = rs.next();
@@ -226,7 +245,8 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
 
 int GenerationRun::progressMaximum(const GeneratorChoices& c) const {
     int n = 0;
-    for (const AnnexEntry& entry : s_.catalogue.entries()) n += c.files.contains(entry.key) ? 1 : 0;
+    for (const AnnexEntry& entry : s_.catalogue.entries())
+        n += c.files.contains(entry.key) ? 1 : 0;
     for (const QString& key : importOrder())
         n += c.imports.contains(key) && importRuns(key, c.bimestre) ? 1 : 0;
     return n;

@@ -26,7 +26,7 @@ enum class RunControl { edfundo, edtLocal };
 
 // The window's part in a run: focus, and locking the choices while files are written.
 class RunWindow {
-public:
+  public:
     virtual ~RunWindow() = default;
     virtual void focus(RunControl control) = 0;
     virtual void lock() = 0;
@@ -47,7 +47,7 @@ struct GenerationServices {
 // run inputs, generates the ticked files and runs the ticked imports in their fixed order,
 // and reports the outcome.
 class GenerationRun {
-public:
+  public:
     enum class Outcome { Refused, Success, WithErrors };
 
     GenerationRun(GenerationServices services, std::vector<ImportEntry> imports = {});
@@ -61,7 +61,7 @@ public:
     // The inputs of the last run, as far as it got.
     const RunInputs& inputs() const { return inputs_; }
 
-private:
+  private:
     bool refuse(const QString& text);
     bool validateFund(const GeneratorChoices& c);
     bool validateFolder(const GeneratorChoices& c);

@@ -9,7 +9,7 @@ namespace albor {
 
 // A file list kept in memory, for the command line and for reports of a run.
 class MemoryFileList final : public FileList {
-public:
+  public:
     struct Row {
         QString caption, lines, date, size;
         FileState state = FileState::BeingFilled;
@@ -33,7 +33,7 @@ public:
     }
     const std::vector<Row>& rows() const { return rows_; }
 
-private:
+  private:
     std::vector<Row> rows_;
 };
 

@@ -24,7 +24,8 @@ const QString kPendingSuffix = QStringLiteral(".tmp");
 // Removes the files of that name, whatever the case of their letters, except `keep`.
 void removeIgnoringCase(const QString& folder, const QString& name, const QString& keep = {}) {
     for (const QString& found : files::findAllIgnoringCase(folder, name)) {
-        if (found == keep) continue;
+        if (found == keep)
+            continue;
         if (!QFile::remove(found)) {
             QFile f(found);
             ioError(QStringLiteral("Não foi possível excluir o arquivo"), f);
@@ -53,15 +54,25 @@ QString logName(const QString& baseName) {
 OutputFiles::OutputFiles(QString folder, FileList& list, Progress& progress, Clock clock)
     : folder_(std::move(folder)), list_(list), progress_(progress), clock_(std::move(clock)) {}
 
-OutputFiles::~OutputFiles() { dropPending(); }
+OutputFiles::~OutputFiles() {
+    dropPending();
+}
 
-QString OutputFiles::openFilePath() const { return folder_ + arq_; }
+QString OutputFiles::openFilePath() const {
+    return folder_ + arq_;
+}
 
-QString OutputFiles::errorLogPath() const { return folder_ + logName(desc_erro_); }
+QString OutputFiles::errorLogPath() const {
+    return folder_ + logName(desc_erro_);
+}
 
-QString OutputFiles::pendingFilePath() const { return openFilePath() + kPendingSuffix; }
+QString OutputFiles::pendingFilePath() const {
+    return openFilePath() + kPendingSuffix;
+}
 
-QString OutputFiles::pendingLogPath() const { return errorLogPath() + kPendingSuffix; }
+QString OutputFiles::pendingLogPath() const {
+    return errorLogPath() + kPendingSuffix;
+}
 
 void OutputFiles::CRIAR_ARQ(const QString& baseName) {
     dropPending();
@@ -135,11 +146,13 @@ void OutputFiles::FECHA_ARQ() {
 
 void OutputFiles::abandon(const QString& reason) {
     dropPending();
-    if (ilst_ >= 0) list_.failRow(ilst_, reason);
+    if (ilst_ >= 0)
+        list_.failRow(ilst_, reason);
 }
 
 void OutputFiles::dropPending() {
-    if (!Arquivo_) return;
+    if (!Arquivo_)
+        return;
     Arquivo_->close();
     Arquivo_->remove();
     Arquivo_.reset();
@@ -154,39 +167,47 @@ int QuantasLin(const QString& path) {
     const QByteArray data = f.readAll();
     // Lines end with LF (CR LF included); a last line without one still counts.
     int lines = static_cast<int>(data.count('\n'));
-    if (!data.isEmpty() && !data.endsWith('\n')) ++lines;
+    if (!data.isEmpty() && !data.endsWith('\n'))
+        ++lines;
     return lines > 0 ? lines - 1 : 0;
 }
 
 QString sizeInKb(qint64 bytes) {
     qint64 q = bytes / 1024;
     const qint64 r = bytes % 1024;
-    if (2 * r > 1024 || (2 * r == 1024 && q % 2 == 1)) ++q;
+    if (2 * r > 1024 || (2 * r == 1024 && q % 2 == 1))
+        ++q;
     return QString::number(q) + QStringLiteral(" Kb");
 }
 
 QString errorDescription(int code) {
     switch (code) {
-        case CampoVazio: return QStringLiteral("Campo Vazio");
-        case TabelaVazia: return QStringLiteral("Tabela Vazia");
-        case RegistroNaoEncontrado: return QStringLiteral("Registro não Encontrado");
-        case InformacaoInvalida: return QStringLiteral("Informação do Registro Inválida");
+        case CampoVazio:
+            return QStringLiteral("Campo Vazio");
+        case TabelaVazia:
+            return QStringLiteral("Tabela Vazia");
+        case RegistroNaoEncontrado:
+            return QStringLiteral("Registro não Encontrado");
+        case InformacaoInvalida:
+            return QStringLiteral("Informação do Registro Inválida");
         case ReceitaSemMovimento:
             return QStringLiteral("Código da Receita não pode Receber Movimento");
         case ReceitaInferiorBimestre:
             return QStringLiteral("Receita Realizada no Exercício inferior a do Bimestre");
         case ReceitaForaTabelaTce:
             return QStringLiteral("Receita não encontrada na Tabela do TCE/QZ");
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::optional<QString> errorLogForRow(const QString& caption, const AnnexCatalogue& catalogue,
                                       const RunInputs& inputs, const QString& folder) {
     const AnnexEntry* entry = catalogue.forFileName(caption, inputs);
-    if (!entry || !entry->logOpensFromList) return std::nullopt;
-    return findIgnoringCase(folder, QStringLiteral("LOG_ERRO_") + entry->baseName.of(inputs) +
-                                        QStringLiteral(".dat"));
+    if (!entry || !entry->logOpensFromList)
+        return std::nullopt;
+    return findIgnoringCase(
+        folder, QStringLiteral("LOG_ERRO_") + entry->baseName.of(inputs) + QStringLiteral(".dat"));
 }
 
 }  // namespace albor

@@ -32,7 +32,7 @@ enum ErroLog {
 // (or a process that is killed) never leaves a partial file under a final name nor destroys
 // the delivery that was there.
 class OutputFiles {
-public:
+  public:
     using Clock = std::function<QDateTime()>;
 
     OutputFiles(QString folder, FileList& list, Progress& progress,
@@ -63,7 +63,7 @@ public:
     QString openFilePath() const;
     QString errorLogPath() const;
 
-private:
+  private:
     QString pendingFilePath() const;
     QString pendingLogPath() const;
     void dropPending();

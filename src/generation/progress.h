@@ -5,7 +5,7 @@ namespace albor {
 // Progress of a generation run: the current file's bar and the run's bar. Between
 // records the generators let the window handle pending events through keepAlive().
 class Progress {
-public:
+  public:
     virtual ~Progress() = default;
     virtual void setFileMaximum(int maximum) = 0;  // also resets the position to 0
     virtual void stepFile() = 0;
@@ -16,7 +16,7 @@ public:
 
 // For runs nobody watches.
 class NoProgress : public Progress {
-public:
+  public:
     void setFileMaximum(int) override {}
     void stepFile() override {}
     void setRunMaximum(int) override {}

@@ -8,12 +8,24 @@
 namespace albor {
 
 namespace field {
-RecordField padded(const QString& column, int width) { return {Render::Padded, width, column, {}}; }
-RecordField cut(const QString& column, int width) { return {Render::Cut, width, column, {}}; }
-RecordField money(const QString& column) { return {Render::Money, 14, column, {}}; }
-RecordField ldoMoney(const QString& column) { return {Render::LdoMoney, 14, column, {}}; }
-RecordField number(const QString& column, int width) { return {Render::Number, width, column, {}}; }
-RecordField digits(const QString& column, int width) { return {Render::Digits, width, column, {}}; }
+RecordField padded(const QString& column, int width) {
+    return {Render::Padded, width, column, {}};
+}
+RecordField cut(const QString& column, int width) {
+    return {Render::Cut, width, column, {}};
+}
+RecordField money(const QString& column) {
+    return {Render::Money, 14, column, {}};
+}
+RecordField ldoMoney(const QString& column) {
+    return {Render::LdoMoney, 14, column, {}};
+}
+RecordField number(const QString& column, int width) {
+    return {Render::Number, width, column, {}};
+}
+RecordField digits(const QString& column, int width) {
+    return {Render::Digits, width, column, {}};
+}
 RecordField zeroFilled(const QString& column, int width) {
     return {Render::ZeroFilled, width, column, {}};
 }
@@ -23,12 +35,18 @@ RecordField picture(const QString& column, const QString& pattern) {
 RecordField fixed(const QString& text) {
     return {Render::Fixed, static_cast<int>(text.size()), {}, text};
 }
-RecordField blanks(int count) { return {Render::Blanks, count, {}, {}}; }
-RecordField date(const QString& column) { return {Render::Date, 10, column, {}}; }
+RecordField blanks(int count) {
+    return {Render::Blanks, count, {}, {}};
+}
+RecordField date(const QString& column) {
+    return {Render::Date, 10, column, {}};
+}
 RecordField dateText(const QString& column, int width) {
     return {Render::DateText, width, column, {}};
 }
-RecordField sequence() { return {Render::Sequence, 10, {}, {}}; }
+RecordField sequence() {
+    return {Render::Sequence, 10, {}, {}};
+}
 RecordField computed(RecordField f) {
     f.computed = true;
     return f;
@@ -38,8 +56,7 @@ RecordField computed(RecordField f) {
 namespace {
 
 bool namesColumn(const RecordField& f) {
-    return f.render != Render::Fixed && f.render != Render::Blanks &&
-           f.render != Render::Sequence;
+    return f.render != Render::Fixed && f.render != Render::Blanks && f.render != Render::Sequence;
 }
 
 // The LDO statements keep currency values: four decimals, then the picture's two.
@@ -55,25 +72,34 @@ QString documentDigits(QString text) {
 
 QString renderValue(const RecordField& f, const Value& v) {
     switch (f.render) {
-        case Render::Padded: return TamString(v.toString(), f.width);
-        case Render::Cut: return TamString(v.toString().left(f.width), f.width);
-        case Render::Money: return moneyField(v.toDecimal());
-        case Render::LdoMoney: return ldoMoney(v);
-        case Render::Number: return TamValor(v.toString(), f.width);
-        case Render::Digits: return TamValor(documentDigits(v.toString()), f.width);
+        case Render::Padded:
+            return TamString(v.toString(), f.width);
+        case Render::Cut:
+            return TamString(v.toString().left(f.width), f.width);
+        case Render::Money:
+            return moneyField(v.toDecimal());
+        case Render::LdoMoney:
+            return ldoMoney(v);
+        case Render::Number:
+            return TamValor(v.toString(), f.width);
+        case Render::Digits:
+            return TamValor(documentDigits(v.toString()), f.width);
         case Render::ZeroFilled: {
             const QString t = v.toString();
             return zero(f.width - static_cast<int>(t.size()), t);
         }
-        case Render::Picture: return text::picture(f.text, Decimal::fromInteger(v.toInteger()));
+        case Render::Picture:
+            return text::picture(f.text, Decimal::fromInteger(v.toInteger()));
         case Render::Date: {
             const QDate d = v.isNull() ? QDate(1899, 12, 30) : v.toDate();
             return d.toString(QStringLiteral("dd/MM/yyyy"));
         }
-        case Render::DateText: return TamString(v.toString(), f.width);
+        case Render::DateText:
+            return TamString(v.toString(), f.width);
         case Render::Fixed:
         case Render::Blanks:
-        case Render::Sequence: break;
+        case Render::Sequence:
+            break;
     }
     return {};
 }
@@ -86,8 +112,10 @@ bool RecordSource::provides(const QString& column) const {
 
 Value RecordSource::value(const QString& column) const {
     const auto it = computed_.constFind(column);
-    if (it != computed_.constEnd()) return *it;
-    if (!row_) throw DatasetError(QStringLiteral("Field '%1' not found").arg(column));
+    if (it != computed_.constEnd())
+        return *it;
+    if (!row_)
+        throw DatasetError(QStringLiteral("Field '%1' not found").arg(column));
     return row_->fieldByName(column).value();
 }
 
@@ -97,7 +125,8 @@ RecordLayout::RecordLayout(QString recordType, std::vector<RecordField> fields)
 QStringList RecordLayout::missingColumns(const RecordSource& source) const {
     QStringList missing;
     for (const RecordField& f : fields_)
-        if (namesColumn(f) && !source.provides(f.column)) missing << f.column;
+        if (namesColumn(f) && !source.provides(f.column))
+            missing << f.column;
     return missing;
 }
 
@@ -105,10 +134,18 @@ QString RecordLayout::render(const RecordSource& source, int sequence) const {
     QString line;
     for (const RecordField& f : fields_) {
         switch (f.render) {
-            case Render::Fixed: line += f.text; break;
-            case Render::Blanks: line += Vazio(f.width); break;
-            case Render::Sequence: line += sequenceText(sequence); break;
-            default: line += renderValue(f, source.value(f.column)); break;
+            case Render::Fixed:
+                line += f.text;
+                break;
+            case Render::Blanks:
+                line += Vazio(f.width);
+                break;
+            case Render::Sequence:
+                line += sequenceText(sequence);
+                break;
+            default:
+                line += renderValue(f, source.value(f.column));
+                break;
         }
     }
     return line + QStringLiteral("\r\n");

@@ -60,7 +60,7 @@ RecordField computed(RecordField f);
 // The values a record is rendered from: those a generator computes where a rule applies,
 // then the current row of its statement, by column alias.
 class RecordSource {
-public:
+  public:
     RecordSource(QHash<QString, Value> computed = {}) : computed_(std::move(computed)) {}
     RecordSource(ClientDataset& row, QHash<QString, Value> computed = {})
         : row_(&row), computed_(std::move(computed)) {}
@@ -68,7 +68,7 @@ public:
     bool provides(const QString& column) const;
     Value value(const QString& column) const;
 
-private:
+  private:
     ClientDataset* row_ = nullptr;
     QHash<QString, Value> computed_;
 };
@@ -76,7 +76,7 @@ private:
 // One record type of an annex file: its fields in order. render() builds the whole
 // line, CR LF included.
 class RecordLayout {
-public:
+  public:
     RecordLayout(QString recordType, std::vector<RecordField> fields);
     const QString& recordType() const { return type_; }
     const std::vector<RecordField>& fields() const { return fields_; }
@@ -84,7 +84,7 @@ public:
     QStringList missingColumns(const RecordSource& source) const;
     QString render(const RecordSource& source, int sequence) const;
 
-private:
+  private:
     QString type_;
     std::vector<RecordField> fields_;
 };

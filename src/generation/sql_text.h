@@ -10,7 +10,7 @@ namespace albor {
 // A statement built piece by piece, with every value bound as a parameter ("?") in the
 // place where it stands in the text.
 class SqlText {
-public:
+  public:
     SqlText() = default;
     explicit SqlText(QString text) : text_(std::move(text)) {}
 
@@ -35,7 +35,7 @@ public:
     const std::vector<Value>& params() const { return params_; }
     bool isEmpty() const { return text_.isEmpty(); }
 
-private:
+  private:
     QString text_;
     std::vector<Value> params_;
 };

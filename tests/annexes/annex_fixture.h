@@ -1,8 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "annexes/standard_catalogue.h"
 #include "app/installation.h"
@@ -67,7 +67,8 @@ struct AnnexFixture : ::testing::Test {
 
     QByteArray file(const QString& name) const {
         QFile f(dir.path() + u'/' + name);
-        if (!f.open(QIODevice::ReadOnly)) return "<missing " + name.toLatin1() + ">";
+        if (!f.open(QIODevice::ReadOnly))
+            return "<missing " + name.toLatin1() + ">";
         return f.readAll();
     }
 
@@ -76,11 +77,14 @@ struct AnnexFixture : ::testing::Test {
 
 // The header every annex of 2012, bimester 02, entity 0101 begins with.
 inline QByteArray header(const char* kind, int filler) {
-    return QByteArray("0") + QByteArray(kind).leftJustified(10, ' ') + "201202O14:03:0907/05/20120101" +
+    return QByteArray("0") + QByteArray(kind).leftJustified(10, ' ') +
+           "201202O14:03:0907/05/20120101" +
            QByteArray("PREFEITURA MUNICIPAL DE S\xC3O JO\xC3O").leftJustified(100, ' ') +
            QByteArray(filler, ' ') + "0000000001\r\n";
 }
 
-inline QByteArray seq(int n) { return QByteArray::number(n).rightJustified(10, '0'); }
+inline QByteArray seq(int n) {
+    return QByteArray::number(n).rightJustified(10, '0');
+}
 
 }  // namespace albor::test

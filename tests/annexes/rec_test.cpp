@@ -19,7 +19,9 @@ QByteArray revenueLine(const char* code, const char* v1, const char* v2, const c
            QByteArray(fonte).leftJustified(3, ' ') + QByteArray(80, ' ') + seq(n) + "\r\n";
 }
 
-QByteArray trailer(int n) { return "9" + QByteArray(149, ' ') + seq(n) + "\r\n"; }
+QByteArray trailer(int n) {
+    return "9" + QByteArray(149, ' ') + seq(n) + "\r\n";
+}
 
 struct RecTest : AnnexFixture {
     RecTest() {
@@ -31,7 +33,8 @@ struct RecTest : AnnexFixture {
                  {"1.7.2.1.01.01", "FPM", "17210101011"},
                  {"1.9.9.9.99.99", "OUTRAS", Value()},
                  {"9711120200", "DEDUÇÃO FUNDEB", Value()}});
-        courtTable({{"11120200", "IPTU", "1"}, {"17210101011", "FPM", "0"}, {"97111202", "DED", "1"}});
+        courtTable(
+            {{"11120200", "IPTU", "1"}, {"17210101011", "FPM", "0"}, {"97111202", "DED", "1"}});
     }
 };
 
@@ -45,9 +48,9 @@ TEST_F(RecTest, EntityFileWithEveryCheck) {
              {2, "1.1.1.3.05.00", 1, "002", "N", money("250.00")},
              {7, "1.7.2.1.01.01", 1, "", "N", money("0")},
              {8, "1.9.9.9.99.99", 1, "003", "N", money("10.00")},
-             {3, "1.1.1.2.02.00", 2, "001", "N", money("777.00")},       // other entity
-             {5, "1.1.1.2.02.00", 1, "001", "S", money("888.00")},       // extra-budgetary
-             {6, "9711120200", 1, "001", "N", money("0")}});         // deduction allocation
+             {3, "1.1.1.2.02.00", 2, "001", "N", money("777.00")},  // other entity
+             {5, "1.1.1.2.02.00", 1, "001", "S", money("888.00")},  // extra-budgetary
+             {6, "9711120200", 1, "001", "N", money("0")}});        // deduction allocation
     db.rows("RECALP", {"FICHA", "FICHA_DEDUZ", "DTLAN", "VALOR"},
             {{1, Value(), QDate(2012, 2, 10), money("100.00")},
              {1, Value(), QDate(2012, 5, 15), money("50.00")},  // after the bimester
@@ -61,31 +64,48 @@ TEST_F(RecTest, EntityFileWithEveryCheck) {
              {2, Value(), QDate(2012, 3, 10), money("400.00")},
              {6, 6, QDate(2012, 3, 15), money("-30.00")},
              {6, 6, QDate(2012, 1, 10), money("-100.00")}});
-    db.rows("RECORC_DEDUCOES", {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
+    db.rows("RECORC_DEDUCOES",
+            {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
             {{6, "9711120200", "9711120200", "1", "1", -200.0, "97111202"}});
 
     generate("REC");
 
-    const QByteArray expected =
-        header("RECEITA", 10) +
-        sourceLine("", "", 2) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 3) +
-        sourceLine("002", "EDUCA\xC7\xC3O", 4) + sourceLine("003", "SA\xDA" "DE", 5) +
-        sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 6) +
-        revenueLine("", "00000000001000", "00000000001000", "00000000000000", "00000000000000", "003", 7) +
-        revenueLine("11120200", "00000000150000", "00000000160000", "00000000031075", "00000000051075", "001", 8) +
-        revenueLine("111305001", "00000000025000", "00000000025000", "00000000040000", "00000000025000", "002", 9) +
-        revenueLine("17210101011", "00000000000000", "00000000000000", "00000000000000", "00000000000000", "", 10) +
-        revenueLine("97111202", "-0000000020000", "-0000000022000", "-0000000003000", "-0000000013000", "001", 11) +
-        trailer(12);
+    const QByteArray expected = header("RECEITA", 10) + sourceLine("", "", 2) +
+                                sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 3) +
+                                sourceLine("002", "EDUCA\xC7\xC3O", 4) +
+                                sourceLine("003",
+                                           "SA\xDA"
+                                           "DE",
+                                           5) +
+                                sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 6) +
+                                revenueLine("", "00000000001000", "00000000001000",
+                                            "00000000000000", "00000000000000", "003", 7) +
+                                revenueLine("11120200", "00000000150000", "00000000160000",
+                                            "00000000031075", "00000000051075", "001", 8) +
+                                revenueLine("111305001", "00000000025000", "00000000025000",
+                                            "00000000040000", "00000000025000", "002", 9) +
+                                revenueLine("17210101011", "00000000000000", "00000000000000",
+                                            "00000000000000", "00000000000000", "", 10) +
+                                revenueLine("97111202", "-0000000020000", "-0000000022000",
+                                            "-0000000003000", "-0000000013000", "001", 11) +
+                                trailer(12);
     EXPECT_EQ(file("REC0212S.TXT"), expected);
 
     EXPECT_EQ(file("log_erro_REC0212S.dat"),
-              QByteArray("Registro:1 Sequ\xEAncia:7 Erro:1 Descri\xE7\xE3o do Erro: Campo Vazio(Campo:RECEITA TCE)\r\n"
-                         "Registro:1 Sequ\xEAncia:7 Erro: CODIGO DA RECEITA:  N\xBA CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
-                         "Registro:1 Sequ\xEAncia:9 Erro: CODIGO DA RECEITA: 111305001 N\xBA CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
-                         "Registro:1 Sequ\xEAncia:9 Erro:6 Descri\xE7\xE3o do Erro: Receita Realizada no Exerc\xED" "cio inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: 111305001)\r\n"
-                         "Registro:1 Sequ\xEAncia:10 Erro:5 Descri\xE7\xE3o do Erro: C\xF3" "digo da Receita n\xE3o pode Receber Movimento(Campo:CODIGO DA RECEITA TCE: 17210101011)\r\n"
-                         "Registro:1 Sequ\xEAncia:10 Erro:1 Descri\xE7\xE3o do Erro: Campo Vazio(Campo:FONTE DE RECURSO DA RECEITA: 17210101011)\r\n"));
+              QByteArray("Registro:1 Sequ\xEAncia:7 Erro:1 Descri\xE7\xE3o do Erro: Campo "
+                         "Vazio(Campo:RECEITA TCE)\r\n"
+                         "Registro:1 Sequ\xEAncia:7 Erro: CODIGO DA RECEITA:  N\xBA "
+                         "CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
+                         "Registro:1 Sequ\xEAncia:9 Erro: CODIGO DA RECEITA: 111305001 N\xBA "
+                         "CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
+                         "Registro:1 Sequ\xEAncia:9 Erro:6 Descri\xE7\xE3o do Erro: Receita "
+                         "Realizada no Exerc\xED"
+                         "cio inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: 111305001)\r\n"
+                         "Registro:1 Sequ\xEAncia:10 Erro:5 Descri\xE7\xE3o do Erro: C\xF3"
+                         "digo da Receita n\xE3o pode Receber Movimento(Campo:CODIGO DA RECEITA "
+                         "TCE: 17210101011)\r\n"
+                         "Registro:1 Sequ\xEAncia:10 Erro:1 Descri\xE7\xE3o do Erro: Campo "
+                         "Vazio(Campo:FONTE DE RECURSO DA RECEITA: 17210101011)\r\n"));
     EXPECT_EQ(error2, 1);
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].caption, "REC0212S.TXT");
@@ -100,25 +120,28 @@ TEST_F(RecTest, FundFileInMode95WithDeductionSignRule) {
     inputs.edfundo = "2";
     db.rows("RECDIS", {"FICHA", "CODRE", "EMPRESA", "FUNDO", "FONCODIGO", "EXTRA", "TOTOR"},
             {{1, "1.1.1.2.02.00", 1, 2, "001", "N", money("100.00")},
-             {2, "1.1.1.2.02.00", 1, 9, "001", "N", money("900.00")},     // other fund
+             {2, "1.1.1.2.02.00", 1, 9, "001", "N", money("900.00")},  // other fund
              {6, "9511120200", 1, 2, "001", "N", money("0")},
-             {9, "9511120200", 1, 9, "001", "N", money("0")}});       // other fund
+             {9, "9511120200", 1, 9, "001", "N", money("0")}});  // other fund
     db.rows("RECEIT", {"FICHA", "FICHADEDUZ", "DTLAN", "VAREC"},
             {{6, 6, QDate(2012, 3, 5), money("-100.00")},
              {6, 6, QDate(2012, 1, 5), money("-200.00")},
              {9, 9, QDate(2012, 3, 5), money("-5000.00")}});
-    db.rows("RECORC_DEDUCOES", {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
+    db.rows("RECORC_DEDUCOES",
+            {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
             {{6, "9511120200", "9511120200", "1", "1", -50.0, "97111202"},
              {9, "9511120200", "9511120200", "1", "1", -70.0, "97111202"}});
 
     generate("REC");
 
-    const QByteArray expected =
-        header("RECEITA", 10) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
-        sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 3) +
-        revenueLine("11120200", "00000000010000", "00000000010000", "00000000000000", "00000000000000", "001", 4) +
-        revenueLine("97111202", "-0000000005000", "-0000000005000", "-0000000010000", "-0000000030000", "001", 5) +
-        trailer(6);
+    const QByteArray expected = header("RECEITA", 10) +
+                                sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
+                                sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 3) +
+                                revenueLine("11120200", "00000000010000", "00000000010000",
+                                            "00000000000000", "00000000000000", "001", 4) +
+                                revenueLine("97111202", "-0000000005000", "-0000000005000",
+                                            "-0000000010000", "-0000000030000", "001", 5) +
+                                trailer(6);
     EXPECT_EQ(file("REC0212S.TXT"), expected);
     // Deduction of -100.00 in the bimester and -300.00 in the year: accepted.
     EXPECT_EQ(file("log_erro_REC0212S.dat"), "<missing log_erro_REC0212S.dat>");
@@ -128,13 +151,17 @@ TEST_F(RecTest, FundFileInMode95WithDeductionSignRule) {
 TEST_F(RecTest, DeductionWithSmallerYearThanBimesterIsLogged) {
     db.rows("RECDIS", {"FICHA", "CODRE", "EMPRESA", "FONCODIGO", "EXTRA", "TOTOR"},
             {{6, "9711120200", 1, "001", "N", money("0")}});
-    db.rows("RECEIT", {"FICHA", "FICHADEDUZ", "DTLAN", "VAREC"},
-            {{6, 6, QDate(2012, 3, 5), money("-300.00")}, {6, 6, QDate(2012, 1, 5), money("200.00")}});
-    db.rows("RECORC_DEDUCOES", {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
+    db.rows(
+        "RECEIT", {"FICHA", "FICHADEDUZ", "DTLAN", "VAREC"},
+        {{6, 6, QDate(2012, 3, 5), money("-300.00")}, {6, 6, QDate(2012, 1, 5), money("200.00")}});
+    db.rows("RECORC_DEDUCOES",
+            {"FICHA", "CODRE", "CODRE_REF", "VINGRUPO", "VINCODIGO", "VALOR", "COD_TCE"},
             {{6, "9711120200", "9711120200", "1", "1", 0.0, "97111202"}});
     generate("REC");
     EXPECT_EQ(file("log_erro_REC0212S.dat"),
-              QByteArray("Registro:1 Sequ\xEAncia:3 Erro:6 Descri\xE7\xE3o do Erro: Receita Realizada no Exerc\xED" "cio inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: 97111202)\r\n"));
+              QByteArray("Registro:1 Sequ\xEAncia:3 Erro:6 Descri\xE7\xE3o do Erro: Receita "
+                         "Realizada no Exerc\xED"
+                         "cio inferior a do Bimestre(Campo:CODIGO DA RECEITA TCE: 97111202)\r\n"));
 }
 
 // Consolidated delivery with no revenue in the period: header, the sources that have
@@ -145,11 +172,11 @@ TEST_F(RecTest, ConsolidatedWithoutRevenueInThePeriod) {
             {{1, "1.1.1.2.02.00", 1, "001", "N", money("10.00")},
              {2, "1.1.1.2.02.00", 2, "001", "N", money("20.00")}});
     generate("REC");
-    EXPECT_EQ(file("REC0212S.TXT"),
-              header("RECEITA", 10) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
-                  revenueLine("11120200", "00000000003000", "00000000003000", "00000000000000",
-                              "00000000000000", "001", 3) +
-                  trailer(4));
+    EXPECT_EQ(file("REC0212S.TXT"), header("RECEITA", 10) +
+                                        sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
+                                        revenueLine("11120200", "00000000003000", "00000000003000",
+                                                    "00000000000000", "00000000000000", "001", 3) +
+                                        trailer(4));
 }
 
 TEST_F(RecTest, EmptyDatabaseGivesHeaderAndTrailer) {

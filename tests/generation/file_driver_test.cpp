@@ -32,11 +32,14 @@ RunInputs inputs2012() {
     return in;
 }
 
-QDateTime fixedClock() { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); }
+QDateTime fixedClock() {
+    return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9));
+}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
     return f.readAll();
 }
 
@@ -68,7 +71,8 @@ struct FileDriverTest : ::testing::Test {
     }
 
     // The standard entry of that key, its generator scripted.
-    static AnnexEntry scripted(const char* key, ScriptedGenerator::Body body = [](AnnexFile&) {}) {
+    static AnnexEntry scripted(
+        const char* key, ScriptedGenerator::Body body = [](AnnexFile&) {}) {
         AnnexEntry entry = *standardCatalogue().find(key);
         script(entry, std::move(body));
         return entry;
@@ -77,14 +81,19 @@ struct FileDriverTest : ::testing::Test {
     QByteArray file(const QString& name) const { return readAll(dir.path() + "/" + name); }
 };
 
-const QByteArray kName = QByteArray("PREFEITURA MUNICIPAL DE S\xC3O JO\xC3O").leftJustified(100, ' ');
+const QByteArray kName =
+    QByteArray("PREFEITURA MUNICIPAL DE S\xC3O JO\xC3O").leftJustified(100, ' ');
 
 }  // namespace
 
 // Every file of the catalogue, with no records: its name, its header and its trailer.
 TEST_F(FileDriverTest, EveryFileHasItsNameHeaderAndTrailer) {
-    const QByteArray timeDate = "14:03:09" "07/05/2012";
-    const QByteArray dateTime = "07/05/2012" "14:03:09";
+    const QByteArray timeDate =
+        "14:03:09"
+        "07/05/2012";
+    const QByteArray dateTime =
+        "07/05/2012"
+        "14:03:09";
     struct Case {
         const char* key;
         const char* fileName;
@@ -93,23 +102,39 @@ TEST_F(FileDriverTest, EveryFileHasItsNameHeaderAndTrailer) {
         int filler;
         QByteArray trailer;
     } cases[] = {
-        {"REC", "REC0212S.TXT", "RECEITA   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"DES", "DES0212S.TXT", "DESPESA   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"DPF", "DPF0212S.TXT", "DESPFUNC  ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"EMP", "EMP0212.TXT", "EMPENHO   ", timeDate, 130, "9" + QByteArray(269, ' ') + "0000000002"},
-        {"LIC", "LIC0212.TXT", "LICITACAO ", timeDate, 100, "9" + QByteArray(239, ' ') + "0000000002"},
-        {"SUP", "SUP0212.TXT", "SUPFUNDOS ", timeDate, 90, "9" + QByteArray(229, ' ') + "0000000002"},
-        {"A21", "A210212.TXT", "ANEXO21   ", timeDate, 100, "9" + QByteArray(239, ' ') + "0000000002"},
-        {"OBRAS", "OBRAS.TXT", "OBRAS     ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
+        {"REC", "REC0212S.TXT", "RECEITA   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"DES", "DES0212S.TXT", "DESPESA   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"DPF", "DPF0212S.TXT", "DESPFUNC  ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"EMP", "EMP0212.TXT", "EMPENHO   ", timeDate, 130,
+         "9" + QByteArray(269, ' ') + "0000000002"},
+        {"LIC", "LIC0212.TXT", "LICITACAO ", timeDate, 100,
+         "9" + QByteArray(239, ' ') + "0000000002"},
+        {"SUP", "SUP0212.TXT", "SUPFUNDOS ", timeDate, 90,
+         "9" + QByteArray(229, ' ') + "0000000002"},
+        {"A21", "A210212.TXT", "ANEXO21   ", timeDate, 100,
+         "9" + QByteArray(239, ' ') + "0000000002"},
+        {"OBRAS", "OBRAS.TXT", "OBRAS     ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
         {"A42", "A420212.TXT", "ANEXO42   ", timeDate, 10, "9"},
-        {"29", "ANEXO29.TXT", "ANEXO29   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"30", "ANEXO30.TXT", "ANEXO30   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"31", "ANEXO31.TXT", "ANEXO31   ", dateTime, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"32", "ANEXO32.TXT", "ANEXO32   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"33", "ANEXO33.TXT", "ANEXO33   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"35", "ANEXO35.TXT", "ANEXO35   ", dateTime, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"36", "ANEXO36.TXT", "ANEXO36   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
-        {"37", "ANEXO37.TXT", "ANEXO37   ", timeDate, 10, "9" + QByteArray(149, ' ') + "0000000002"},
+        {"29", "ANEXO29.TXT", "ANEXO29   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"30", "ANEXO30.TXT", "ANEXO30   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"31", "ANEXO31.TXT", "ANEXO31   ", dateTime, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"32", "ANEXO32.TXT", "ANEXO32   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"33", "ANEXO33.TXT", "ANEXO33   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"35", "ANEXO35.TXT", "ANEXO35   ", dateTime, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"36", "ANEXO36.TXT", "ANEXO36   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
+        {"37", "ANEXO37.TXT", "ANEXO37   ", timeDate, 10,
+         "9" + QByteArray(149, ' ') + "0000000002"},
     };
     ASSERT_EQ(standardCatalogue().entries().size(), std::size(cases));
     for (const auto& c : cases) {
@@ -125,8 +150,8 @@ TEST_F(FileDriverTest, EveryFileHasItsNameHeaderAndTrailer) {
 
 TEST_F(FileDriverTest, LongNamesAreCutAndSequencesRunWithoutGaps) {
     inputs.nomeorgao = QString(120, 'N');
-    const RecordLayout detail("1", {field::fixed("1"), field::computed(field::padded("A", 3)),
-                                    field::sequence()});
+    const RecordLayout detail(
+        "1", {field::fixed("1"), field::computed(field::padded("A", 3)), field::sequence()});
     generate(scripted("OBRAS", [&](AnnexFile& f) {
         f.write(detail, RecordSource({{"A", "ab"}}));
         f.write(detail, RecordSource({{"A", "abcd"}}));
@@ -170,12 +195,12 @@ TEST_F(FileDriverTest, APerRowStatementIsPreparedOnceForEveryParentRow) {
     for (int i = 1; i <= 40; ++i)
         rows.push_back({QString::number(i).rightJustified(3, '0'), QString("FONTE %1").arg(i)});
     db.rows("FONCODIGO", {"FONCODIGO", "FONCODIGODESC"}, rows);
-    const RecordLayout detail("1", {field::fixed("1"), field::padded("FONCODIGODESC", 10),
-                                    field::sequence()});
+    const RecordLayout detail(
+        "1", {field::fixed("1"), field::padded("FONCODIGODESC", 10), field::sequence()});
 
     // Main rows: the sources; per row, the description of that source.
     class PerRow final : public AnnexGenerator {
-    public:
+      public:
         explicit PerRow(const RecordLayout& l) : layout_(l) {}
         ClientDataset& openMain(AnnexFile& f) override {
             f.open(main_, SqlText("SELECT FONCODIGO FROM FONCODIGO ORDER BY FONCODIGO"));
@@ -188,7 +213,7 @@ TEST_F(FileDriverTest, APerRowStatementIsPreparedOnceForEveryParentRow) {
             f.write(layout_, detail_);
         }
 
-    private:
+      private:
         const RecordLayout& layout_;
         ClientDataset main_{"CdsAux"};
         ClientDataset detail_{"QrAux2"};
@@ -240,13 +265,14 @@ TEST_F(FileDriverTest, AFullDiskKeepsTheEarlierDelivery) {
     const QByteArray earlier = "0ENTREGUE\r\n9\r\n";
     writeFile(small.path() + "/REC0212S.TXT", earlier);
     writeFile(small.path() + "/log_erro_REC0212S.dat", "LOG\r\n");
-    const RecordLayout line("1", {field::fixed("1"), field::fixed(QString(200, 'X')),
-                                  field::sequence()});
+    const RecordLayout line(
+        "1", {field::fixed("1"), field::fixed(QString(200, 'X')), field::sequence()});
 
     EXPECT_THROW(generate(scripted("REC",
                                    [&](AnnexFile& f) {
                                        f.log("1", "", "X", CampoVazio);
-                                       for (int i = 0; i < 1000; ++i) f.write(line, {});
+                                       for (int i = 0; i < 1000; ++i)
+                                           f.write(line, {});
                                    })),
                  FileError);
     EXPECT_EQ(readAll(small.path() + "/REC0212S.TXT"), earlier);

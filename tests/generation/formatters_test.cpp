@@ -50,9 +50,15 @@ TEST(Formatters, VerifAlfaNum) {
     struct Case {
         const char* text;
         bool expected;
-    } cases[] = {{"12345678000190", false}, {"12.345.678/0001-90", true}, {" 123", true},
-                 {"123 ", false},           {"", false},                  {"   ", false},
-                 {"AbC9", false},           {"José", true},               {"12\t", false}};
+    } cases[] = {{"12345678000190", false},
+                 {"12.345.678/0001-90", true},
+                 {" 123", true},
+                 {"123 ", false},
+                 {"", false},
+                 {"   ", false},
+                 {"AbC9", false},
+                 {"José", true},
+                 {"12\t", false}};
     for (const auto& c : cases)
         EXPECT_EQ(Verif_AlfaNum(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
@@ -82,7 +88,8 @@ TEST(NumberFormat, Pictures) {
         {"###,##0.00;-###,##0.00;", Decimal(0, 4), "0,00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text::picture(QString::fromLatin1(c.pattern), c.value), QString::fromUtf8(c.expected))
+        EXPECT_EQ(text::picture(QString::fromLatin1(c.pattern), c.value),
+                  QString::fromUtf8(c.expected))
             << c.pattern;
     EXPECT_EQ(TamValor(text::picture("###,##0.00;-###,##0.00;", Decimal(12345, 1)), 14),
               "00000000123450");

@@ -1,7 +1,7 @@
 #include "generation/generation_run.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "app/installation.h"
 #include "dbbuild/year_database.h"
@@ -47,7 +47,8 @@ struct GenerationRunTest : ::testing::Test {
     RecordedProgress progress;
     RecordedWindow window;
     Installation installation{messages, {}, [this](const QString& code) {
-                                  if (code == u"TD") return dir.path() + "/TABDEF/";
+                                  if (code == u"TD")
+                                      return dir.path() + "/TABDEF/";
                                   return dir.path() + "/ARQ2012/";
                               }};
     QStringList calls;  // generators and imports in the order the run called them
@@ -93,7 +94,8 @@ struct GenerationRunTest : ::testing::Test {
         messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
     }
     void expectSuccess() {
-        messages.expect({.title = "Atenção", .text = "Arquivos Gerados com Sucesso!",
+        messages.expect({.title = "Atenção",
+                         .text = "Arquivos Gerados com Sucesso!",
                          .icon = Icon::Information});
     }
 };
@@ -107,17 +109,36 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         QString message;
         QStringList windowEvents;
     } cases[] = {
-        {"blank fund", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "  "; },
-         "Informe o Fundo!", {"focus edfundo"}},
-        {"unknown fund", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "9"; },
-         "Fundo não Cadastrado!", {"focus edfundo"}},
-        {"no folder", [](auto& t) { t.choices.edtLocal = ""; },
-         "Caminho onde os Arquivos serão gerados Obrigatório!", {"focus edtLocal"}},
-        {"entity without court code", [](auto& t) { t.choices.entidade = 2; },
-         "Código do Orgão TCE/QZ não definido para a entidade CÂMARA MUNICIPAL!", {}},
-        {"fund without court code", [](auto& t) { t.choices.fundo = true; t.choices.edfundo = "4"; },
+        {"blank fund",
+         [](auto& t) {
+             t.choices.fundo = true;
+             t.choices.edfundo = "  ";
+         },
+         "Informe o Fundo!",
+         {"focus edfundo"}},
+        {"unknown fund",
+         [](auto& t) {
+             t.choices.fundo = true;
+             t.choices.edfundo = "9";
+         },
+         "Fundo não Cadastrado!",
+         {"focus edfundo"}},
+        {"no folder",
+         [](auto& t) { t.choices.edtLocal = ""; },
+         "Caminho onde os Arquivos serão gerados Obrigatório!",
+         {"focus edtLocal"}},
+        {"entity without court code",
+         [](auto& t) { t.choices.entidade = 2; },
+         "Código do Orgão TCE/QZ não definido para a entidade CÂMARA MUNICIPAL!",
+         {}},
+        {"fund without court code",
+         [](auto& t) {
+             t.choices.fundo = true;
+             t.choices.edfundo = "4";
+         },
          "Código do Orgão TCE/QZ não definido para o Fundo FUNDO SEM CÓDIGO!\rClique no botão "
-         "Fundos e defina!!!", {}},
+         "Fundos e defina!!!",
+         {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +159,8 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
 
 TEST_F(GenerationRunTest, CarriedOverCommitmentsNeedFunctionAndCategory) {
     db.rows("DESDIS", {"FICHA", "BALCO"}, {{10, "32110000"}});
-    db.rows("DESPES", {"PKEMP", "FICHA", "CFPRO_ANT", "CATEC_ANT"}, {{1, 10, Value(), "3.3.90.30"}});
+    db.rows("DESPES", {"PKEMP", "FICHA", "CFPRO_ANT", "CATEC_ANT"},
+            {{1, 10, Value(), "3.3.90.30"}});
     expectWarning("Existem empenhos de Restos à Pagar sem a Funcional!!!");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
     messages.verifyAllShown();
@@ -152,13 +174,14 @@ TEST_F(GenerationRunTest, PaymentsWithoutCommitmentsStopTheRun) {
     db.rows("ORDPAG", {"ORDPG", "ORDPGSEQ", "EMPRESA", "COMP", "DTPAG"},
             {{1, 11, 1, "S", QDate(2012, 4, 30)},
              {2, 12, 2, "S", QDate(2012, 3, 1)},
-             {3, 13, 1, "S", QDate(2012, 5, 1)},   // after the bimester
-             {4, 14, 1, "N", QDate(2012, 3, 1)},   // not a commitment payment
-             {5, 15, 1, "S", QDate(2012, 3, 2)}}); // allocated below
+             {3, 13, 1, "S", QDate(2012, 5, 1)},    // after the bimester
+             {4, 14, 1, "N", QDate(2012, 3, 1)},    // not a commitment payment
+             {5, 15, 1, "S", QDate(2012, 3, 2)}});  // allocated below
     db.rows("RATEIO_PAGAMENTO", {"ORDPG", "PKEMP", "VALOR"}, {{5, 1, dbbuild::money("1.00")}});
     messages.expect(
         {.title = "Geração Interrompida!!!",
-         .text = "Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do empenho!\rEntre no "
+         .text = "Foram encontrados alguns pagamentos sem especifica\u00e7\u00e3o do "
+                 "empenho!\rEntre no "
                  "módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
                  "\"6-Efetuar Rateio dos cheques p/ empenhos\"\rPode haver problema com as "
                  "seguintes Ordens de Pagamento: \r'EMPRESA: 1 OP:11';'EMPRESA: 2 OP:12';\r"

@@ -43,10 +43,13 @@ TEST_F(OutputFilesTest, LogLinesAreExactInBothLayouts) {
     files.FECHA_ARQ();
 
     // The log is the open file's, whatever base name the caller passes.
-    EXPECT_EQ(readAll(folder() + "log_erro_DES0212S.dat"),
-              QByteArray("Registro:1 Sequ\xEAncia:15 Erro:1 Descri\xE7\xE3o do Erro: Campo Vazio(Campo:CODIGO DA DESPESA)\r\n"
-                         "Registro:1 Sequ\xEAncia:3 Erro: CODIGO DA RECEITA: 11120200 N\xBA CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
-                         "Registro:2 Sequ\xEAncia:4 Erro:99 Descri\xE7\xE3o do Erro: (Campo:CAMPO)\r\n"));
+    EXPECT_EQ(
+        readAll(folder() + "log_erro_DES0212S.dat"),
+        QByteArray("Registro:1 Sequ\xEAncia:15 Erro:1 Descri\xE7\xE3o do Erro: Campo "
+                   "Vazio(Campo:CODIGO DA DESPESA)\r\n"
+                   "Registro:1 Sequ\xEAncia:3 Erro: CODIGO DA RECEITA: 11120200 N\xBA "
+                   "CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
+                   "Registro:2 Sequ\xEAncia:4 Erro:99 Descri\xE7\xE3o do Erro: (Campo:CAMPO)\r\n"));
     EXPECT_EQ(files.error(), 3);
     EXPECT_EQ(files.error2(), 1);
     EXPECT_EQ(list.rows().at(0).state, FileState::CreatedWithErrors);
@@ -112,8 +115,8 @@ TEST_F(OutputFilesTest, DoubleClickFindsTheLogOfSixFilesOnly) {
     EXPECT_EQ(logOf("DPF0212S.TXT"), folder() + "log_erro_DPF0212S.dat");
     EXPECT_EQ(logOf("EMP0212.TXT"), folder() + "LOG_ERRO_EMP0212.dat");
     EXPECT_EQ(logOf("REC0212S.TXT"), QString());  // no log on disk
-    for (const char* caption : {"REC0312S.TXT", "A210212.TXT", "OBRAS.TXT", "A420212.TXT",
-                                "ANEXO29.TXT", "LIC0212S.TXT"})
+    for (const char* caption :
+         {"REC0312S.TXT", "A210212.TXT", "OBRAS.TXT", "A420212.TXT", "ANEXO29.TXT", "LIC0212S.TXT"})
         EXPECT_EQ(logOf(caption), std::nullopt) << caption;
     for (const char* caption : {"DES0212S.TXT", "REC0212S.TXT", "LIC0212.TXT", "SUP0212.TXT"})
         EXPECT_NE(logOf(caption), std::nullopt) << caption;

@@ -15,7 +15,7 @@ namespace albor::test {
 // A generator for tests: a file of its annex with no main rows (header and trailer), whose
 // body runs between them and may write, log or throw.
 class ScriptedGenerator final : public AnnexGenerator {
-public:
+  public:
     using Body = std::function<void(AnnexFile&)>;
     explicit ScriptedGenerator(Body body) : body_(std::move(body)) {}
 
@@ -27,7 +27,7 @@ public:
     void afterHeader(AnnexFile& file) override { body_(file); }
     void writeRow(AnnexFile&, ClientDataset&) override {}
 
-private:
+  private:
     Body body_;
     ClientDataset noRows_;
 };
@@ -42,7 +42,8 @@ inline AnnexCatalogue scriptedCatalogue(const std::map<QString, ScriptedGenerato
     std::vector<AnnexEntry> entries = standardCatalogue().entries();
     for (AnnexEntry& entry : entries) {
         entry.generator = {};
-        if (const auto it = bodies.find(entry.key); it != bodies.end()) script(entry, it->second);
+        if (const auto it = bodies.find(entry.key); it != bodies.end())
+            script(entry, it->second);
     }
     return AnnexCatalogue(std::move(entries));
 }

@@ -10,13 +10,13 @@ namespace albor {
 // initial and updated forecasts and the amounts realised in the bimester and in the year;
 // before them, the sources of funds that occur.
 class Gera_REC final : public AnnexGenerator {
-public:
+  public:
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     void afterHeader(AnnexFile& file) override;
     void writeRow(AnnexFile& file, ClientDataset& main) override;
 
-private:
+  private:
     DeductionMode mode_ = DeductionMode::Mode97;
     ClientDataset cdsAux{QStringLiteral("cdsAux")};
     ClientDataset CdsAux10{QStringLiteral("CdsAux10")};

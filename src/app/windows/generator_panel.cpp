@@ -74,8 +74,7 @@ QWidget* focusNeighbour(QWidget* control, bool next) {
 
 }  // namespace
 
-GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent)
-    : QFrame(parent) {
+GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("PnGerar"));
     setFrameShape(QFrame::StyledPanel);
     createControls(catalogue);

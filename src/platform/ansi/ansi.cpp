@@ -12,9 +12,11 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int byteOf(char16_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
     for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == c) return static_cast<int>(0x80 + i);
+        if (kHigh[i] == c)
+            return static_cast<int>(0x80 + i);
     return -1;
 }
 
@@ -42,7 +44,8 @@ QByteArray encode(const QString& text) {
 
 bool representable(const QString& text) {
     for (QChar c : text)
-        if (byteOf(c.unicode()) < 0) return false;
+        if (byteOf(c.unicode()) < 0)
+            return false;
     return true;
 }
 

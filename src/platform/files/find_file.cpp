@@ -6,9 +6,11 @@ namespace albor::files {
 
 QString findIgnoringCase(const QString& folder, const QString& name) {
     const QDir dir(folder);
-    if (dir.exists(name)) return dir.filePath(name);
+    if (dir.exists(name))
+        return dir.filePath(name);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
     }
     return {};
 }
@@ -17,7 +19,8 @@ QStringList findAllIgnoringCase(const QString& folder, const QString& name) {
     const QDir dir(folder);
     QStringList found;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) found << dir.filePath(entry);
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            found << dir.filePath(entry);
     }
     return found;
 }

@@ -12,7 +12,7 @@ constexpr unsigned kSegmentBytes = 65535;
 
 // Cancels a blob that a failure left open.
 class OpenBlob {
-public:
+  public:
     OpenBlob(Session& session, Firebird::IBlob* blob) : session_(session), blob_(blob) {}
     ~OpenBlob() { quiet::cancel(session_.scratch(), blob_); }
     OpenBlob(const OpenBlob&) = delete;
@@ -24,7 +24,7 @@ public:
         blob_ = nullptr;
     }
 
-private:
+  private:
     Session& session_;
     Firebird::IBlob* blob_;
 };

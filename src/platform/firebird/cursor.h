@@ -15,7 +15,7 @@ namespace albor::fb {
 // row the same way. When the rows run out, or the cursor is closed, an own
 // transaction commits.
 class Cursor {
-public:
+  public:
     // cursor is null for the single row a statement without a cursor left in the buffer.
     Cursor(std::shared_ptr<PreparedStatement> statement, Firebird::ITransaction* transaction,
            bool ownsTransaction, Firebird::IResultSet* cursor);
@@ -35,7 +35,7 @@ public:
     // rolled back.
     void endQuietly();
 
-private:
+  private:
     bool fetch();
     void detachFromOwners();
 

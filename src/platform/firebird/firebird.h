@@ -19,20 +19,20 @@ namespace albor::fb {
 // Work on a closed connection gives the library's 335544324 "invalid database handle
 // (no active connection)"; an error of this layer's own carries statusCode 0.
 class DatabaseError : public Error {
-public:
+  public:
     DatabaseError(QString message, long statusCode, int sqlCode)
         : Error(std::move(message)), statusCode_(statusCode), sqlCode_(sqlCode) {}
     long statusCode() const { return statusCode_; }
     int sqlCode() const { return sqlCode_; }
 
-private:
+  private:
     long statusCode_;
     int sqlCode_;
 };
 
 // The client library could not be loaded (file missing or without the interface).
 class ClientLibraryMissing : public Error {
-public:
+  public:
     using Error::Error;
 };
 
@@ -78,7 +78,7 @@ class Connection;
 // next() returns false; so it does once the result has been ended by the end of its
 // transaction, by closing the connection or by a new run of its statement.
 class ResultSet {
-public:
+  public:
     ~ResultSet();
     ResultSet(ResultSet&&) noexcept;
     ResultSet& operator=(ResultSet&&) noexcept;
@@ -94,7 +94,7 @@ public:
     struct Impl;
     explicit ResultSet(std::unique_ptr<Impl>);
 
-private:
+  private:
     std::unique_ptr<Impl> d_;
 };
 
@@ -106,7 +106,7 @@ private:
 // does not convert fails with the server's DatabaseError. Text goes as WIN1252; a QString
 // or QByteArray for a blob parameter becomes a blob.
 class Statement {
-public:
+  public:
     ~Statement();
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
@@ -124,7 +124,7 @@ public:
     struct Impl;
     explicit Statement(std::unique_ptr<Impl>);
 
-private:
+  private:
     std::unique_ptr<Impl> d_;
 };
 
@@ -138,7 +138,7 @@ private:
 // procedure that writes must run inside startTransaction(). Writing row by row pays one
 // commit per row unless it runs inside startTransaction().
 class Connection {
-public:
+  public:
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -178,7 +178,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> d_;
 };
 

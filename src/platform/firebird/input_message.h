@@ -17,7 +17,7 @@ namespace albor::fb {
 // rebuilt only when a value needs another type or more room than the last one had,
 // so a statement run once per row keeps one buffer.
 class InputMessage {
-public:
+  public:
     // Reads the parameters' description and releases it.
     InputMessage(Firebird::ThrowStatusWrapper* status, Firebird::IMessageMetadata* described);
     ~InputMessage();
@@ -34,7 +34,7 @@ public:
     Firebird::IMessageMetadata* metadata() const { return values_ ? layout_ : nullptr; }
     unsigned char* buffer() { return values_ ? buffer_.data() : nullptr; }
 
-private:
+  private:
     struct Slot {
         unsigned type = 0;
         int subType = 0;

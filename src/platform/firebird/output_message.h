@@ -13,7 +13,7 @@ namespace albor::fb {
 // The row buffer a statement fetches into, laid out as the server describes the
 // statement's columns, and its decoding into values.
 class OutputMessage {
-public:
+  public:
     // Takes over the reference to the metadata.
     OutputMessage(Firebird::ThrowStatusWrapper* status, Firebird::IMessageMetadata* metadata);
     ~OutputMessage();
@@ -28,7 +28,7 @@ public:
     void decode(Session& session, Firebird::ITransaction* transaction,
                 std::vector<Value>& row) const;
 
-private:
+  private:
     struct Field {
         unsigned type;
         int subType;

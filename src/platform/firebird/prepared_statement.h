@@ -16,7 +16,7 @@ class Cursor;
 // A statement prepared on the server with its parameter and row buffers. Its cursor
 // keeps it alive, and it keeps its session alive, so each is ended before what it needs.
 class PreparedStatement {
-public:
+  public:
     // Prepares in the explicit transaction, or in a short one of its own.
     PreparedStatement(std::shared_ptr<Session> session, const QString& sql);
     ~PreparedStatement();
@@ -36,7 +36,7 @@ public:
     void setOpenCursor(Cursor* cursor) { openCursor_ = cursor; }
     void forgetCursor(Cursor* cursor);
 
-private:
+  private:
     Firebird::IStatement* prepare(const QString& sql);
 
     std::shared_ptr<Session> session_;

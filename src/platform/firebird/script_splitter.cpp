@@ -8,7 +8,7 @@ namespace {
 // Walks the script keeping two texts per statement: as written, and with its comments
 // blanked out, which decides what the statement is.
 class Splitter {
-public:
+  public:
     explicit Splitter(const QString& script) : script_(script) {}
 
     QStringList run() {
@@ -18,7 +18,7 @@ public:
         return statements_;
     }
 
-private:
+  private:
     void step() {
         if (startsWith(terminator_)) {
             at_ += terminator_.size();

@@ -16,7 +16,7 @@ class Cursor;
 // the status objects its calls report through. Shared by the connection, its prepared
 // statements and their cursors, so each can end its own objects in any order.
 class Session {
-public:
+  public:
     explicit Session(const ClientLibrary& library);
     ~Session();
     Session(const Session&) = delete;
@@ -50,7 +50,7 @@ public:
     // Ends every cursor, rolls back the explicit transaction and detaches.
     void detach();
 
-private:
+  private:
     void closeCursorsOf(Firebird::ITransaction* transaction);
 
     const ClientLibrary& library_;

@@ -10,7 +10,7 @@ namespace albor::fb {
 // is active, otherwise (or when Kind::Own asks for it) a short one of its own that the
 // statement commits. An own transaction neither committed nor handed on is rolled back.
 class StatementTransaction {
-public:
+  public:
     enum class Kind { ExplicitIfActive, Own };
 
     explicit StatementTransaction(Session& session, Kind kind = Kind::ExplicitIfActive,
@@ -27,7 +27,7 @@ public:
     // Hands an own transaction to the caller, who then ends it.
     Firebird::ITransaction* release();
 
-private:
+  private:
     Session& session_;
     Firebird::ITransaction* transaction_;
     bool owned_;

@@ -16,11 +16,13 @@ Section parseSection(const QString& s) {
     Section r;
     const int point = static_cast<int>(s.indexOf(u'.'));
     const QString intPart = point < 0 ? s : s.left(point);
-    if (point >= 0) r.decimals = static_cast<int>(s.size()) - point - 1;
+    if (point >= 0)
+        r.decimals = static_cast<int>(s.size()) - point - 1;
     r.grouping = intPart.contains(u',');
     r.minIntegerDigits = static_cast<int>(intPart.count(u'0'));
     int firstPlaceholder = 0;
-    while (firstPlaceholder < intPart.size() && !QStringLiteral("#0,").contains(intPart[firstPlaceholder]))
+    while (firstPlaceholder < intPart.size() &&
+           !QStringLiteral("#0,").contains(intPart[firstPlaceholder]))
         ++firstPlaceholder;
     r.prefix = intPart.left(firstPlaceholder);
     return r;
@@ -30,7 +32,8 @@ QString group(const QString& digits) {
     QString out;
     const auto n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += u'.';
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u'.';
         out += digits[i];
     }
     return out;
@@ -41,11 +44,13 @@ QString render(const Section& s, const Decimal& magnitude) {
     const int point = static_cast<int>(plain.indexOf(u'.'));
     QString intDigits = point < 0 ? plain : plain.left(point);
     const QString frac = point < 0 ? QString() : plain.mid(point + 1);
-    if (intDigits == u"0" && s.minIntegerDigits == 0) intDigits.clear();
+    if (intDigits == u"0" && s.minIntegerDigits == 0)
+        intDigits.clear();
     if (intDigits.size() < s.minIntegerDigits)
         intDigits = QString(s.minIntegerDigits - intDigits.size(), u'0') + intDigits;
     QString out = s.prefix + (s.grouping ? group(intDigits) : intDigits);
-    if (s.decimals > 0) out += u',' + frac;
+    if (s.decimals > 0)
+        out += u',' + frac;
     return out;
 }
 
@@ -62,7 +67,8 @@ QString picture(const QString& pattern, const Decimal& value) {
     const Decimal rounded = value.rescaled(positive.decimals);
     if (rounded.isZero() && sections.size() > 2 && !sections[2].isEmpty())
         return render(parseSection(sections[2]), rounded);
-    if (!rounded.isNegative()) return render(positive, rounded);
+    if (!rounded.isNegative())
+        return render(positive, rounded);
     if (sections.size() > 1 && !sections[1].isEmpty())
         return render(parseSection(sections[1]), -rounded);
     return u'-' + render(positive, -rounded);

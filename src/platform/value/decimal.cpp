@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::int64_t pow10(int n) {
     std::int64_t p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
     return p;
 }
 
@@ -31,7 +32,8 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
     const QString t = text.trimmed();
     int i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) negative = t[i++] == u'-';
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
     std::int64_t units = 0;
     int scale = 0;
     bool digits = false, point = false;
@@ -41,35 +43,42 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
             point = true;
             continue;
         }
-        if (!c.isDigit() || c.unicode() > 127) return std::nullopt;
-        if (point && scale == kMaxScale) continue;  // beyond what we keep: truncate
+        if (!c.isDigit() || c.unicode() > 127)
+            return std::nullopt;
+        if (point && scale == kMaxScale)
+            continue;  // beyond what we keep: truncate
         if (__builtin_mul_overflow(units, 10, &units) ||
             __builtin_add_overflow(units, c.unicode() - u'0', &units))
             return std::nullopt;
         digits = true;
-        if (point) ++scale;
+        if (point)
+            ++scale;
     }
-    if (!digits) return std::nullopt;
+    if (!digits)
+        return std::nullopt;
     return Decimal(negative ? -units : units, scale);
 }
 
 Decimal Decimal::rescaled(int scale) const {
-    if (scale >= scale_) return Decimal(scaleUp(units_, scale - scale_), scale);
+    if (scale >= scale_)
+        return Decimal(scaleUp(units_, scale - scale_), scale);
     const std::int64_t div = pow10(scale_ - scale);
     std::int64_t q = units_ / div;
     const std::int64_t r = units_ % div;
-    if (2 * (r < 0 ? -r : r) >= div) q += units_ < 0 ? -1 : 1;
+    if (2 * (r < 0 ? -r : r) >= div)
+        q += units_ < 0 ? -1 : 1;
     return Decimal(q, scale);
 }
 
 QString Decimal::toString() const {
     const bool negative = units_ < 0;
     // Work on the unsigned magnitude so INT64_MIN formats correctly.
-    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(units_)
-                                       : static_cast<std::uint64_t>(units_);
+    const std::uint64_t mag =
+        negative ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
     QString digits = QString::number(mag);
     if (scale_ > 0) {
-        if (digits.size() <= scale_) digits = QString(scale_ - digits.size() + 1, u'0') + digits;
+        if (digits.size() <= scale_)
+            digits = QString(scale_ - digits.size() + 1, u'0') + digits;
         digits.insert(digits.size() - scale_, u'.');
     }
     return negative ? u'-' + digits : digits;
@@ -83,13 +92,18 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     int scale = 0;
     auto [x, y] = aligned(a, b, scale);
     std::int64_t r = 0;
-    if (__builtin_add_overflow(x, y, &r)) throw std::overflow_error("Decimal overflow");
+    if (__builtin_add_overflow(x, y, &r))
+        throw std::overflow_error("Decimal overflow");
     return Decimal(r, scale);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return a + (-b);
+}
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+bool operator==(const Decimal& a, const Decimal& b) {
+    return (a <=> b) == 0;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     int scale = 0;

@@ -10,7 +10,7 @@ namespace albor {
 // An exact decimal number: an integer count of units of 10^-scale, as Firebird
 // stores NUMERIC and DECIMAL. Money never passes through floating point.
 class Decimal {
-public:
+  public:
     static constexpr int kMaxScale = 18;
 
     constexpr Decimal() = default;
@@ -42,7 +42,7 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
-private:
+  private:
     std::int64_t units_ = 0;
     int scale_ = 0;
 };

@@ -15,9 +15,9 @@ namespace albor {
 // One field or parameter value as the database and the client datasets carry it.
 // A blob is QByteArray (bytes as stored); text is always QString.
 class Value {
-public:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, Decimal, double, QString, QDate,
-                                 QTime, QDateTime, QByteArray>;
+  public:
+    using Storage = std::variant<std::monostate, bool, std::int64_t, Decimal, double, QString,
+                                 QDate, QTime, QDateTime, QByteArray>;
 
     Value() = default;
     Value(bool v) : v_(v) {}
@@ -57,7 +57,7 @@ public:
 
     friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
 
-private:
+  private:
     Storage v_;
 };
 

@@ -62,7 +62,8 @@ TEST(DemoRun, CommandLineAndWindowWriteTheSameRevenueFile) {
         window.findChild<QComboBox*>("bim_ref")->setCurrentIndex(1);
         window.findChild<QLineEdit*>("edtLocal")->setText(dir.path() + "/janela/");
         window.findChild<QAbstractButton*>("rbrecbbaas")->click();
-        messages.expect({.title = "Atenção", .text = "Arquivos Gerados com Sucesso!",
+        messages.expect({.title = "Atenção",
+                         .text = "Arquivos Gerados com Sucesso!",
                          .icon = ui::Icon::Information});
         window.findChild<QPushButton*>("gerar")->click();
     }

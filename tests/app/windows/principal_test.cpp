@@ -152,7 +152,8 @@ TEST_F(PrincipalTest, ARegisterButtonIsEnabledOnlyWithItsWindow) {
 }
 
 // Two stand-in generators writing real files (header and trailer) through the run's output
-// files: REC logs one field problem, DES none. REC also notes what the window looked like while it ran.
+// files: REC logs one field problem, DES none. REC also notes what the window looked like while it
+// ran.
 class GenerationTest : public PrincipalTest {
   protected:
     struct Seen {

@@ -42,8 +42,8 @@ TEST_F(RunRefusalTest, EachRefusalShowsItsMessageAndFocusesItsControl) {
         if (c.folder)
             control<QLineEdit>("edtLocal")->setText(QString::fromUtf8(c.folder));
         control<QPushButton>("gerar")->setFocus();
-        messages.expect({.title = "Atenção", .text = QString::fromUtf8(c.message),
-                         .icon = ui::Icon::Warning});
+        messages.expect(
+            {.title = "Atenção", .text = QString::fromUtf8(c.message), .icon = ui::Icon::Warning});
         click("gerar");
         messages.verifyAllShown();
         ASSERT_NE(window.focusWidget(), nullptr);

@@ -6,7 +6,8 @@ namespace ansi = albor::ansi;
 
 TEST(Ansi, EveryByteRoundTrips) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
     const QString text = ansi::decode(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(ansi::encode(text), all);

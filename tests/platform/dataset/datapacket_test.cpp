@@ -32,7 +32,9 @@ struct TypeCase {
     const char* written;
 };
 
-void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.field << " " << c.text; }
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.field << " " << c.text;
+}
 
 class PacketTypes : public ::testing::TestWithParam<TypeCase> {};
 

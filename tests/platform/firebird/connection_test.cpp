@@ -7,7 +7,7 @@ namespace albor::fb {
 namespace {
 
 class ConnectionTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         database_ = new test_support::TestDatabase(QStringLiteral(
             "CREATE TABLE ITEMS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20));"));

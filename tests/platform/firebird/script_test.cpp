@@ -63,7 +63,7 @@ SET TERM ; ^
 )";
 
 class ScriptTest : public ::testing::Test {
-protected:
+  protected:
     // The database is built by running the script.
     static void SetUpTestSuite() {
         database_ = new test_support::TestDatabase(QString::fromUtf8(kScript));

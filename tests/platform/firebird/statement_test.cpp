@@ -22,7 +22,7 @@ SET TERM ; ^
 )";
 
 class StatementTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         database_ = new test_support::TestDatabase(QString::fromUtf8(kSchema));
     }

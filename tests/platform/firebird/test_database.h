@@ -9,7 +9,7 @@ namespace albor::fb::test_support {
 
 // A new database file in a temporary folder, created by the access layer itself.
 class TestDatabase {
-public:
+  public:
     explicit TestDatabase(const QString& schemaScript) {
         Connection creator;
         creator.create(params());
@@ -28,7 +28,7 @@ public:
         return connection;
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

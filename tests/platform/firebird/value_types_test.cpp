@@ -33,7 +33,7 @@ CREATE TABLE SAMPLES (
 )";
 
 class ValueTypesTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         database_ = new test_support::TestDatabase(QString::fromUtf8(kSchema));
     }

@@ -11,8 +11,12 @@ TEST(Decimal, ParsesAndPrintsExactly) {
     struct Case {
         const char* text;
         const char* printed;
-    } cases[] = {{"1234567890123.45", "1234567890123.45"}, {"-0.05", "-0.05"}, {".5", "0.5"},
-                 {"+7", "7"},  {"0.00", "0.00"}, {" 12.3 ", "12.3"}};
+    } cases[] = {{"1234567890123.45", "1234567890123.45"},
+                 {"-0.05", "-0.05"},
+                 {".5", "0.5"},
+                 {"+7", "7"},
+                 {"0.00", "0.00"},
+                 {" 12.3 ", "12.3"}};
     for (const auto& c : cases) {
         auto d = Decimal::parse(QString::fromLatin1(c.text));
         ASSERT_TRUE(d) << c.text;
