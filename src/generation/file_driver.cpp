@@ -28,8 +28,8 @@ void writeFile(AnnexFile& file, AnnexGenerator& generator, Progress& progress) {
 void generateAnnexFile(const AnnexEntry& entry, GenerationContext& context) {
     const std::unique_ptr<AnnexGenerator> generator = entry.generator();
     AnnexFile file(entry, context);
-    file.begin();
     try {
+        file.begin();
         writeFile(file, *generator, context.progress);
     } catch (const std::exception& e) {
         file.abandon(QString::fromUtf8(e.what()));

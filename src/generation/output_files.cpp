@@ -76,6 +76,7 @@ QString OutputFiles::pendingLogPath() const {
 
 void OutputFiles::CRIAR_ARQ(const QString& baseName) {
     dropPending();
+    ilst_ = -1;
     error_ = 0;
     arq_ = baseName + QStringLiteral(".TXT");
     desc_erro_ = baseName;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/exception_handler.h"
+#include "platform/firebird/transaction_scope.h"
 #include "registers/erros_gravacao.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"
@@ -164,18 +165,16 @@ void TFrmClassRec::changeEveryRowWithCode(const QString& former, const QString& 
 void TFrmClassRec::ConfirmarClick() {
     if (CdsReceitas.state() == DatasetState::Edit || CdsReceitas.state() == DatasetState::Insert)
         CdsReceitas.post();
-    fb::Connection& conexao = services_.Conexao;
-    if (!conexao.inTransaction())
-        conexao.startTransaction();
+    fb::TransactionScope transaction(services_.Conexao);
     if (CdsReceitas.changeCount() > 0)
         ErrosGravacao = CdsReceitas.applyUpdates(-1);
     if (ErrosGravacao != 0) {
-        conexao.rollback();
+        transaction.rollback();
         services_.messages.show({QStringLiteral("Erro"),
                                  QStringLiteral("Erro ao efetuar a Alteração!"), ui::Icon::Error});
         return;
     }
-    conexao.commit();
+    transaction.commit();
     FecharClick();
     services_.messages.show({QStringLiteral("OK"),
                              QStringLiteral("Alteração efetuada com sucesso!"),

@@ -184,3 +184,21 @@ TEST_F(RecTest, EmptyDatabaseGivesHeaderAndTrailer) {
     EXPECT_EQ(file("REC0212S.TXT"), header("RECEITA", 10) + trailer(2));
     EXPECT_EQ(list.rows()[0].lines, "2");
 }
+
+// The classification keeps codes of up to 20 characters: a code longer than the court's is
+// written whole and logged as not in the court's table, and the file goes on.
+TEST_F(RecTest, ALongStoredCourtCodeIsLoggedNotFatal) {
+    db.rows("RECTAB", {"CODRE", "NOMRE", "COD_TCE"},
+            {{"1.1.1.2.99.00", "LONGO", "12345678901234567890"}});
+    db.rows("RECDIS", {"FICHA", "CODRE", "EMPRESA", "FONCODIGO", "EXTRA", "TOTOR"},
+            {{1, "1.1.1.2.99.00", 1, "001", "N", money("5.00")}});
+    generate("REC");
+    EXPECT_EQ(file("REC0212S.TXT"),
+              header("RECEITA", 10) + sourceLine("001", "RECURSOS ORDIN\xC1RIOS", 2) +
+                  revenueLine("12345678901234567890", "00000000000500", "00000000000500",
+                              "00000000000000", "00000000000000", "001", 3) +
+                  trailer(4));
+    EXPECT_EQ(file("log_erro_REC0212S.dat"),
+              QByteArray("Registro:1 Sequ\xEAncia:3 Erro: CODIGO DA RECEITA: 12345678901234567890 "
+                         "N\xBA CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"));
+}

@@ -130,4 +130,27 @@ TEST_F(Cli, HelpListsTheOptionsAndCommands) {
     EXPECT_EQ(albor8Cli({"caminho", "--help"}).exitCode, 0);
 }
 
+// A file that cannot be written ends the run with status 3, after the file list shows it as
+// not completed; the delivery already there stays.
+TEST_F(Cli, AFailingFileIsListedAndTheRunEndsWithStatus3) {
+    ASSERT_EQ(albor8Cli({"demo", dir("demo")}).exitCode, 0);
+    QDir().mkpath(dir("saida/REC0212S.TXT.tmp"));  // where the new file would be written
+    QFile earlier(dir("saida/REC0212S.TXT"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("ENTREGUE\r\n");
+    earlier.close();
+
+    const CliRun run = albor8Cli({"--ini-dir", dir("demo"), "gerar", "--bimestre", "2",
+                                  "--entidade", "1", "--pasta", dir("saida"), "--arquivos", "REC"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.out.startsWith(
+        "REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): Não foi possível "
+        "criar o arquivo " +
+        dir("saida/REC0212S.TXT")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.err.startsWith("Não foi possível criar o arquivo")) << run.err.toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "ENTREGUE\r\n");
+}
+
 }  // namespace

@@ -321,3 +321,18 @@ TEST_F(Apply, AJoinNeedsTheTableNamed) {
 }
 
 }  // namespace
+
+// Changes of one kind share their statement: it is prepared once, not once per row.
+TEST_F(Apply, EachStatementIsPreparedOncePerApply) {
+    open(ds);
+    ds.setUpdateSettings({{}, UpdateMode::WhereKeyOnly, {QStringLiteral("ID")}});
+    for (int id = 10; id < 30; ++id)
+        insert(ds, id, QStringLiteral("novo %1").arg(id));
+    for (int id = 1; id <= 3; ++id)
+        change(ds, id, "NAME", QStringLiteral("alterado"));
+    const int before = db.statementsPrepared();
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(db.statementsPrepared() - before, 2);  // one INSERT, one UPDATE
+    EXPECT_EQ(table().size(), 23);
+    EXPECT_EQ(table().first(), "1|alterado|10.00|31/01/2012");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/firebird/firebird.h"
+#include "platform/firebird/transaction_scope.h"
 #include "test_database.h"
 
 namespace albor::fb {
@@ -75,6 +76,24 @@ TEST_F(ConnectionTest, ATransactionReadsWhatOthersCommitMeanwhile) {
     insert(1);
     EXPECT_EQ(countSeenBy(*reader_), 1);  // read committed, not a snapshot
     reader_->commit();
+}
+
+TEST_F(ConnectionTest, ATransactionScopeRollsBackUnlessCommitted) {
+    try {
+        TransactionScope save(*writer_);
+        insert(1);
+        throw Error("falha no meio da gravação");
+    } catch (const Error&) {
+    }
+    EXPECT_FALSE(writer_->inTransaction());
+    EXPECT_EQ(countSeenBy(*reader_), 0);
+
+    {
+        TransactionScope save(*writer_);
+        insert(2);
+        save.commit();
+    }
+    EXPECT_EQ(countSeenBy(*reader_), 1);
 }
 
 TEST_F(ConnectionTest, AFailedStatementInsideATransactionLeavesItOpen) {

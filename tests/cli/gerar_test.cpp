@@ -1,0 +1,124 @@
+// albor8-cli gerar: its words, its exit statuses and the file list it prints, on the demo
+// installation.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "app/program_folder.h"
+#include "cli/demo_command.h"
+#include "cli/gerar_command.h"
+#include "cli/gerar_options.h"
+#include "platform/errors/error.h"
+#include "support/scripted_generator.h"
+
+namespace albor::test {
+namespace {
+
+using Bodies = std::map<QString, ScriptedGenerator::Body>;
+
+TEST(GerarOptions, ComplaintsNameWhatIsWrong) {
+    const AnnexCatalogue catalogue = scriptedCatalogue({{"REC", {}}, {"29", {}}});
+    const std::vector<ImportEntry> imports = {{"05", {}}};
+    const QStringList base = {"--bimestre", "2", "--entidade", "1", "--pasta", "/tmp/x"};
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{}, "informe --bimestre N"},
+        {{"--bimestre", "2", "--pasta", "/tmp"}, "informe --entidade E ou --fundo F"},
+        {{"--bimestre", "2", "--fundo", "3"}, "informe --pasta DIR"},
+        {{"--bimestre", "7"}, "--bimestre deve ser de 1 a 6"},
+        {{"--bimestre"}, "--bimestre pede um valor"},
+        {{"--entidade", "-1"}, "--entidade deve ser o número da entidade (0: consolidado)"},
+        {{"--entidade", "1", "--fundo", "3"}, "informe --entidade ou --fundo, não ambos"},
+        {base + QStringList{"--arquivos", "REC,DES"},
+         "arquivo não disponível: DES (disponíveis: REC,29)"},
+        {base + QStringList{"--arquivos", "29"},
+         "os anexos anuais só são gerados com o 6º bimestre"},
+        {base + QStringList{"--importar", "3"}, "importação não disponível: 3"},
+        {base + QStringList{"--depressa"}, "opção desconhecida: --depressa"},
+    };
+    for (const auto& [args, complaint] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        cli::GerarOptions options;
+        EXPECT_EQ(cli::parseGerarOptions(args, catalogue, imports, options), complaint);
+    }
+
+    cli::GerarOptions options;
+    EXPECT_EQ(
+        cli::parseGerarOptions({"--bimestre", "6", "--fundo", "3", "--pasta", "C:\\saida",
+                                "--arquivos", "rec, 29", "--importar", "5", "--regeracao", "--sim"},
+                               catalogue, imports, options),
+        "");
+    EXPECT_EQ(options.choices.bimestre, 6);
+    EXPECT_TRUE(options.choices.fundo);
+    EXPECT_EQ(options.choices.edfundo, "3");
+    EXPECT_EQ(options.choices.files, (QSet<QString>{"REC", "29"}));
+    EXPECT_EQ(options.choices.imports, QSet<QString>{"05"});
+    EXPECT_FALSE(options.choices.original);
+    EXPECT_TRUE(options.yes);
+    EXPECT_TRUE(options.choices.edtLocal.endsWith('/'));
+}
+
+// The demo installation, with scripted generators in place of the real ones.
+class GerarTest : public ::testing::Test {
+  protected:
+    GerarTest() {
+        QString text;
+        QTextStream log(&text);
+        EXPECT_EQ(cli::runDemoCommand({demo()}, log, log), 0) << text.toStdString();
+        setProgramFolder(demo());
+        QDir().mkpath(target());
+    }
+    ~GerarTest() override { setProgramFolder({}); }
+
+    QString demo() const { return dir.path() + "/demo"; }
+    QString target() const { return dir.path() + "/saida"; }
+
+    // The second bimester's REC of entity 1, unless other words are given.
+    int gerar(const Bodies& generators, QStringList args = {}) {
+        if (args.isEmpty())
+            args = {"--bimestre", "2", "--entidade", "1", "--pasta", target(), "--arquivos", "REC"};
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return cli::runGerar(args, o, e, scriptedCatalogue(generators), {});
+    }
+
+    QTemporaryDir dir;
+    QString out, err;
+};
+
+TEST_F(GerarTest, ExitStatusesTellSuccessErrorsAndRefusals) {
+    EXPECT_EQ(gerar({{"REC", [](AnnexFile&) {}}}), 0);
+    EXPECT_TRUE(out.contains("REC0212S.TXT\t2\t")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("\tgerado\n")) << out.toStdString();
+
+    EXPECT_EQ(gerar({{"REC", [](AnnexFile& f) { f.log("1", "", "X", 1); }}}), 1);
+    EXPECT_TRUE(out.contains("Arquivos Gerados com Erro!"));
+    EXPECT_TRUE(out.endsWith("\tcom erros\n")) << out.toStdString();
+
+    const Bodies nothing = {{"REC", [](AnnexFile&) {}}};
+    EXPECT_EQ(gerar(nothing, {"--bimestre", "2", "--fundo", "99", "--pasta", target()}), 2);
+    EXPECT_EQ(out, "[Atenção] Fundo não Cadastrado!\n");
+    EXPECT_EQ(gerar(nothing, {"--bimestre", "2", "--entidade", "1"}), 2);
+    EXPECT_TRUE(err.contains("informe --pasta DIR"));
+}
+
+TEST_F(GerarTest, AFailingFileIsListedBeforeTheErrorGoesOn) {
+    QFile earlier(target() + "/REC0212S.TXT");
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("ENTREGUE\r\n");
+    earlier.close();
+
+    EXPECT_THROW(gerar({{"REC", [](AnnexFile&) { throw FileError("disco cheio"); }}}), FileError);
+    EXPECT_EQ(out,
+              "REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): disco "
+              "cheio\n");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "ENTREGUE\r\n");
+}
+
+}  // namespace
+}  // namespace albor::test
