@@ -44,8 +44,10 @@ QString CaminhoSistema(const QString& code, const PathConventions& conventions) 
     const QString iniPath = ArquivoIni(kVormIni, conventions) + kVormIni;
     const PathResolution resolution =
         resolvePathCode(code, readPathSettings(iniPath, conventions), conventions);
-    createMissingFolder(resolution.folderToCreate);
-    return resolution.path;
+    // A folder the settings leave relative is the program's, where the product starts,
+    // never the folder the program happened to be started from.
+    createMissingFolder(conventions.anchored(resolution.folderToCreate));
+    return conventions.anchored(resolution.path);
 }
 
 }  // namespace albor

@@ -34,4 +34,17 @@ QString PathConventions::cutAfterProductFolder(const QString& path) const {
     return path.left(at) + name;
 }
 
+bool PathConventions::isAbsolute(const QString& path) const {
+    if (path.startsWith(u'/') || path.startsWith(u'\\'))
+        return true;
+    // A drive ("C:\") or a server ("srv:/dados"): a colon before the first separator.
+    const qsizetype colon = path.indexOf(u':');
+    const qsizetype slash = path.indexOf(separator);
+    return colon > 0 && (slash < 0 || colon < slash);
+}
+
+QString PathConventions::anchored(const QString& path) const {
+    return path.isEmpty() || isAbsolute(path) ? path : programFolder + path;
+}
+
 }  // namespace albor

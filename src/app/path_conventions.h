@@ -22,6 +22,11 @@ struct PathConventions {
     // The path cut after the product folder "VORM_8" (found without regard to case): the
     // text before it followed by the folder's name. A path without it is returned whole.
     QString cutAfterProductFolder(const QString& path) const;
+
+    // Whether the path stands on its own: from a root or a drive, or on a server ("srv:/x").
+    bool isAbsolute(const QString& path) const;
+    // The path, a relative one taken from the program's folder.
+    QString anchored(const QString& path) const;
 };
 
 }  // namespace albor

@@ -22,7 +22,7 @@ const std::vector<Command>& commands() {
         {"gerar",
          "--bimestre N (--entidade E | --fundo F) [--regeracao] --pasta DIR [--arquivos LISTA] "
          "[--importar LISTA] [--sim]",
-         gerarSummary(standardCatalogue()), runGerarCommand},
+         gerarSummary(standardCatalogue(), availableImports()), runGerarCommand},
         {"demo", "PASTA",
          QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
                         "bases 2012 e 2011, tabelas do Tribunal, banco do Orva)"),

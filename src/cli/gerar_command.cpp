@@ -1,13 +1,18 @@
 #include "cli/gerar_command.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "annexes/standard_catalogue.h"
 #include "app/installation.h"
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
 #include "cli/gerar_options.h"
+#include "cli/settings_check.h"
 #include "cli/usage.h"
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
+#include "platform/files/find_file.h"
 
 namespace albor::cli {
 namespace {
@@ -19,6 +24,13 @@ class ConsoleWindow final : public RunWindow {
     void lock() override {}
     void unlock() override {}
 };
+
+QString errorLogOf(const QString& fileName, const QString& folder) {
+    const QString log = QStringLiteral("log_erro_") + QFileInfo(fileName).completeBaseName() +
+                        QStringLiteral(".dat");
+    const QString found = files::findIgnoringCase(folder, log);
+    return QDir::toNativeSeparators(found.isEmpty() ? folder + log : found);
+}
 
 QString stateText(const MemoryFileList::Row& row) {
     switch (row.state) {
@@ -34,10 +46,14 @@ QString stateText(const MemoryFileList::Row& row) {
     return {};
 }
 
-void printFileList(const MemoryFileList& list, QTextStream& out) {
-    for (const MemoryFileList::Row& r : list.rows())
+// Each file's row; under a file with errors, where its error log is.
+void printFileList(const MemoryFileList& list, const QString& folder, QTextStream& out) {
+    for (const MemoryFileList::Row& r : list.rows()) {
         out << r.caption << '\t' << r.lines << '\t' << r.date << '\t' << r.size << '\t'
             << stateText(r) << '\n';
+        if (r.state == FileState::CreatedWithErrors)
+            out << "  log de erros: " << errorLogOf(r.caption, folder) << '\n';
+    }
     out.flush();
 }
 
@@ -53,6 +69,11 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     if (const QString complaint = parseGerarOptions(args, catalogue, imports, o);
         !complaint.isEmpty())
         return usageError(err, complaint);
+    if (const QString complaint = missingSettingsComplaint(); !complaint.isEmpty())
+        return usageError(err, complaint);
+    if (!QFileInfo(o.choices.edtLocal).isDir())
+        return usageError(err, QStringLiteral("pasta não encontrada: ") +
+                                   QDir::toNativeSeparators(o.choices.edtLocal));
 
     ConsoleMessages messages(out, o.yes);
     Installation installation(messages);
@@ -65,10 +86,10 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     try {
         outcome = run.gerarClick(o.choices);
     } catch (...) {
-        printFileList(list, out);
+        printFileList(list, o.choices.edtLocal, out);
         throw;
     }
-    printFileList(list, out);
+    printFileList(list, o.choices.edtLocal, out);
     switch (outcome) {
         case GenerationRun::Outcome::Refused:
             return kRefused;

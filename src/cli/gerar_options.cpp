@@ -83,6 +83,8 @@ class OptionReader {
             return QStringLiteral("informe --entidade E ou --fundo F");
         if (!haveFolder)
             return QStringLiteral("informe --pasta DIR");
+        if (o_.choices.files.isEmpty() && o_.choices.imports.isEmpty())
+            return QStringLiteral("nada a gerar: informe --arquivos LISTA e/ou --importar LISTA");
         for (const QString& key : o_.choices.files)
             if (catalogue_.find(key)->isAnnual() && o_.choices.bimestre != 6)
                 return QStringLiteral("os anexos anuais só são gerados com o 6º bimestre");
@@ -137,10 +139,15 @@ QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalog
     return reader.complete();
 }
 
-QString gerarSummary(const AnnexCatalogue& catalogue) {
+QString gerarSummary(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports) {
     QString files = keysOf(catalogue.of(Periodicity::Bimonthly));
     if (const QString annual = keysOf(catalogue.of(Periodicity::Annual)); !annual.isEmpty())
         files += QStringLiteral("; anuais, com o 6º bimestre: ") + annual;
+    QStringList importKeys;
+    for (const ImportEntry& i : imports)
+        importKeys << i.key;
+    if (!importKeys.isEmpty())
+        files += QStringLiteral("; importações: ") + importKeys.join(u',');
     return QStringLiteral("gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: ") +
            files + u')';
 }

@@ -20,7 +20,7 @@ struct GerarOptions {
 QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalogue,
                           const std::vector<ImportEntry>& imports, GerarOptions& options);
 
-// The help line of `gerar`, naming the files it offers.
-QString gerarSummary(const AnnexCatalogue& catalogue);
+// The help line of `gerar`, naming the files and the imports it offers.
+QString gerarSummary(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports);
 
 }  // namespace albor::cli

@@ -227,6 +227,8 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
             : db().query(QStringLiteral(
                   "SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
     const bool found = rs.next();
+    if (!found && !c.fundo)
+        return refuse(QStringLiteral("Entidade não Cadastrada!"));
     const auto column = [&](const char* name) {
         return found ? rs.value(QString::fromLatin1(name)).toString() : QString();
     };

@@ -56,7 +56,7 @@ TEST_F(PrivateCopy, CopiesTheProgramsFileOnceAndKeepsUsingTheCopy) {
     program_.write("[VORM]\r\nTERMINAL_SERVICES=S\r\nAno=2013\r\n");
     EXPECT_EQ(arquivoIni(), userFolder());
     EXPECT_EQ(contents(userFolder() + "VORM.INI"), original);
-    EXPECT_EQ(albor::CaminhoSistema("D", program_.posix()), "ARQ2012/");
+    EXPECT_EQ(albor::CaminhoSistema("D", program_.posix()), program_.path() + "ARQ2012/");
 }
 
 TEST_F(PrivateCopy, TheModeIsReadOnlyBesideTheProgram) {
@@ -67,7 +67,7 @@ TEST_F(PrivateCopy, TheModeIsReadOnlyBesideTheProgram) {
     copy.write("[VORM]\nTERMINAL_SERVICES=N\nAno=2020\n");
     copy.close();
     EXPECT_EQ(arquivoIni(), userFolder());
-    EXPECT_EQ(albor::CaminhoSistema("D", program_.posix()), "ARQ2020/");
+    EXPECT_EQ(albor::CaminhoSistema("D", program_.posix()), program_.path() + "ARQ2020/");
 }
 
 TEST_F(PrivateCopy, FallsBackToTheProgramsFolderWhenNoCopyCanBeMade) {

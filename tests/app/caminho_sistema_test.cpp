@@ -30,9 +30,10 @@ TEST(CaminhoSistema, GivesTheProductsExamplesOnWindows) {
 
 TEST(CaminhoSistema, AMissingSettingsFileReadsAsDefaults) {
     const SettingsFolder folder;
-    EXPECT_EQ(CaminhoSistema("D", folder.windows()), R"(ARQ\)");
+    // A folder the settings leave relative is the program's, not the current one.
+    EXPECT_EQ(CaminhoSistema("D", folder.windows()), folder.path() + R"(ARQ\)");
     EXPECT_EQ(CaminhoSistema("TD", folder.windows()), R"(\TABDEF\)");
-    EXPECT_EQ(CaminhoSistema("D", folder.posix()), "ARQ/");
+    EXPECT_EQ(CaminhoSistema("D", folder.posix()), folder.path() + "ARQ/");
     EXPECT_THROW(CaminhoSistema("DA", folder.posix()), albor::ConversionError);
 }
 

@@ -38,6 +38,7 @@ TEST(GerarOptions, ComplaintsNameWhatIsWrong) {
          "os anexos anuais só são gerados com o 6º bimestre"},
         {base + QStringList{"--importar", "3"}, "importação não disponível: 3"},
         {base + QStringList{"--depressa"}, "opção desconhecida: --depressa"},
+        {base, "nada a gerar: informe --arquivos LISTA e/ou --importar LISTA"},
     };
     for (const auto& [args, complaint] : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -97,13 +98,37 @@ TEST_F(GerarTest, ExitStatusesTellSuccessErrorsAndRefusals) {
 
     EXPECT_EQ(gerar({{"REC", [](AnnexFile& f) { f.log("1", "", "X", 1); }}}), 1);
     EXPECT_TRUE(out.contains("Arquivos Gerados com Erro!"));
-    EXPECT_TRUE(out.endsWith("\tcom erros\n")) << out.toStdString();
+    EXPECT_TRUE(
+        out.endsWith("\tcom erros\n  log de erros: " + target() + "/log_erro_REC0212S.dat\n"))
+        << out.toStdString();
 
     const Bodies nothing = {{"REC", [](AnnexFile&) {}}};
-    EXPECT_EQ(gerar(nothing, {"--bimestre", "2", "--fundo", "99", "--pasta", target()}), 2);
+    EXPECT_EQ(gerar(nothing,
+                    {"--bimestre", "2", "--fundo", "99", "--pasta", target(), "--arquivos", "REC"}),
+              2);
     EXPECT_EQ(out, "[Atenção] Fundo não Cadastrado!\n");
     EXPECT_EQ(gerar(nothing, {"--bimestre", "2", "--entidade", "1"}), 2);
     EXPECT_TRUE(err.contains("informe --pasta DIR"));
+}
+
+// Each refusal before the run, and the run's own refusal of an entity that does not exist.
+TEST_F(GerarTest, RefusalsEndWithStatus2AndSayWhy) {
+    const Bodies nothing = {{"REC", [](AnnexFile&) {}}};
+    const QStringList rec = {"--bimestre", "2", "--arquivos", "REC"};
+    EXPECT_EQ(gerar(nothing, rec + QStringList{"--entidade", "77", "--pasta", target()}), 2);
+    EXPECT_EQ(out, "[Atenção] Entidade não Cadastrada!\n");
+
+    EXPECT_EQ(gerar(nothing, rec + QStringList{"--entidade", "1", "--pasta", target() + "/falta"}),
+              2);
+    EXPECT_TRUE(err.startsWith("albor8-cli: pasta não encontrada: " + target() + "/falta/"))
+        << err.toStdString();
+    EXPECT_EQ(out, "");
+
+    QTemporaryDir empty;
+    setProgramFolder(empty.path());
+    EXPECT_EQ(gerar(nothing), 2);
+    EXPECT_TRUE(err.startsWith("albor8-cli: VORM.INI não encontrado em " + empty.path() + "/"))
+        << err.toStdString();
 }
 
 TEST_F(GerarTest, AFailingFileIsListedBeforeTheErrorGoesOn) {

@@ -1,0 +1,18 @@
+#include "cli/settings_check.h"
+
+#include <QFileInfo>
+
+#include "app/funcoes.h"
+#include "app/vorm_ini.h"
+
+namespace albor::cli {
+
+QString missingSettingsComplaint() {
+    const QString folder = ArquivoIni(kVormIni);
+    if (QFileInfo::exists(folder + kVormIni))
+        return {};
+    return QStringLiteral("%1 não encontrado em %2 (indique a pasta com --ini-dir ou ALBOR8_HOME)")
+        .arg(kVormIni, folder);
+}
+
+}  // namespace albor::cli
