@@ -15,6 +15,7 @@
 #include "app/program_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/principal.h"
+#include "platform/ui/qt/portuguese.h"
 #include "platform/ui/qt/qt_message_service.h"
 
 namespace albor {
@@ -75,13 +76,23 @@ int run(const ProgramOptions& options) {
 }  // namespace albor
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("ALBOR8_2012"));
-    const albor::ProgramOptions options = albor::parseProgramOptions(QCoreApplication::arguments());
+    // Help and usage errors are answered before any window system is needed.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const albor::ProgramOptions options = albor::parseProgramOptions(arguments);
     if (!options.error.isEmpty()) {
-        QTextStream(stderr) << options.error << '\n';
+        QTextStream(stderr) << options.error << '\n'
+                            << QStringLiteral("Use \"albor8 --help\" para ver as opções.\n");
         return albor::kUsageError;
     }
+    if (options.help) {
+        QTextStream(stdout) << albor::programHelp() << '\n';
+        return EXIT_SUCCESS;
+    }
+    QApplication application(argc, argv);
+    albor::ui::installPortugueseTranslations(application);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ALBOR8_2012"));
     if (!options.iniDir.isEmpty()) {
         if (!QFileInfo(options.iniDir).isDir()) {
             QTextStream(stderr) << QString::fromUtf8("pasta não encontrada: ") << options.iniDir

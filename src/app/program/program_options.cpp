@@ -32,6 +32,8 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
             continue;
         if (argument == u"--gerador")
             options.showGenerator = true;
+        else if (argument == u"--help" || argument == u"-h")
+            options.help = true;
         else if (argument.startsWith(QStringLiteral("--")))
             options.error = QStringLiteral("opção desconhecida: ") + argument;
         else
@@ -39,6 +41,23 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
     }
     options.design = positional.value(0) == u"design";
     return options;
+}
+
+QString programHelp() {
+    return QStringLiteral(
+        "Uso: albor8 [--ini-dir PASTA] [--gerador] [--screenshot ARQUIVO] [design]\n"
+        "\n"
+        "Módulo TCE/QZ do VORM: os arquivos do Tribunal de Contas, os cadastros e o Modelo 23.\n"
+        "\n"
+        "Opções:\n"
+        "  --ini-dir PASTA        pasta do VORM.INI (senão a variável ALBOR8_HOME ou, sem ela, a\n"
+        "                         pasta do programa)\n"
+        "  --gerador              abre o gerador de arquivos ao iniciar\n"
+        "  --screenshot ARQUIVO   grava uma imagem PNG da janela principal e termina\n"
+        "  design                 mostra antes a janela de informações dos pacotes\n"
+        "  --help                 mostra esta ajuda\n"
+        "\n"
+        "Para gerar arquivos sem a janela, use albor8-cli (albor8-cli --help).");
 }
 
 }  // namespace albor

@@ -8,6 +8,7 @@ namespace albor {
 // The desktop program's command line:
 //
 //   albor8 [--ini-dir DIR] [--gerador] [--screenshot FILE] [design]
+//   albor8 --help
 //
 // --ini-dir names the program's folder (where VORM.INI is); --gerador opens the generator
 // panel at start; --screenshot saves a PNG of the main window once it has started, then ends
@@ -18,8 +19,12 @@ struct ProgramOptions {
     bool showGenerator = false;
     QString screenshotFile;
     bool design = false;
+    bool help = false;
     QString error;  // not empty when the command line is wrong
 };
+
+// What `albor8 --help` prints.
+QString programHelp();
 
 // `arguments` starts with the program's name, as QCoreApplication::arguments() gives it.
 ProgramOptions parseProgramOptions(const QStringList& arguments);

@@ -5,12 +5,15 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeView>
 
 #include "app/program/program_options.h"
 #include "app/settings_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/text_editor.h"
+#include "platform/ui/qt/portuguese.h"
 
 namespace albor {
 namespace {
@@ -80,6 +83,24 @@ TEST(TextEditor, TheUsersEditorComesFirstAndIsNeverRunThroughAShell) {
         ScopedEnvironment editor("EDITOR", c.editor);
         EXPECT_EQ(textEditorCommand(), c.command) << c.visual << " / " << c.editor;
     }
+}
+
+TEST(ProgramOptions, HelpIsAnOptionNotAnError) {
+    const ProgramOptions options = parseProgramOptions({"albor8", "--help"});
+    EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(programHelp().startsWith("Uso: albor8 [--ini-dir PASTA]"));
+}
+
+// Qt's own buttons and pickers speak Portuguese once the translations are installed.
+TEST(PortugueseTranslations, QtsOwnTextsArePortuguese) {
+    ui::installPortugueseTranslations(*QCoreApplication::instance());
+    QMessageBox box(QMessageBox::Question, "Atenção", "Deseja Finalizar o Módulo TCE/QZ?",
+                    QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Sim");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QString::fromUtf8("Não"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+              QString::fromUtf8("Procurar em:"));
 }
 
 }  // namespace
