@@ -8,6 +8,8 @@ ui::Button ConsoleMessages::show(const ui::Message& message) {
     QString text = message.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     out_ << "[" << message.title << "] " << text << '\n';
+    if (!message.details.isEmpty())
+        out_ << "  Detalhes: " << message.details << '\n';
     const auto offers = [&](ui::Button b) {
         return std::find(message.buttons.begin(), message.buttons.end(), b) !=
                message.buttons.end();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "platform/ansi/ansi.h"
 #include "platform/errors/error.h"
 #include "platform/files/find_file.h"
+#include "platform/files/system_error.h"
 
 namespace albor {
 namespace {
@@ -17,8 +19,16 @@ using files::findIgnoringCase;
 
 const QString kPendingSuffix = QStringLiteral(".tmp");
 
-[[noreturn]] void ioError(const QString& what, const QFile& file) {
-    throw FileError(QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString()));
+// The operating system's reason, taken right after the operation that failed.
+QString reason(int errorNumber, const QFile& file) {
+    return errorNumber != 0 ? files::systemErrorText(errorNumber) : file.errorString();
+}
+
+// `path` is the name the user knows: the final one, also while the file is written beside it.
+[[noreturn]] void ioError(const QString& what, const QString& path, const QFile& file,
+                          int errorNumber) {
+    throw FileError(QStringLiteral("%1 %2: %3")
+                        .arg(what, QDir::toNativeSeparators(path), reason(errorNumber, file)));
 }
 
 // Removes the files of that name, whatever the case of their letters, except `keep`.
@@ -26,10 +36,10 @@ void removeIgnoringCase(const QString& folder, const QString& name, const QStrin
     for (const QString& found : files::findAllIgnoringCase(folder, name)) {
         if (found == keep)
             continue;
-        if (!QFile::remove(found)) {
-            QFile f(found);
-            ioError(QStringLiteral("Não foi possível excluir o arquivo"), f);
-        }
+        errno = 0;
+        QFile f(found);
+        if (!f.remove())
+            ioError(QStringLiteral("Não foi possível excluir o arquivo"), found, f, errno);
     }
 }
 
@@ -41,8 +51,9 @@ void putInPlace(const QString& pending, const QString& folder, const QString& na
     std::filesystem::rename(std::filesystem::path(pending.toStdU16String()),
                             std::filesystem::path(target.toStdU16String()), failure);
     if (failure)
-        throw FileError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(target, QString::fromLocal8Bit(failure.message())));
+        throw FileError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                .arg(QDir::toNativeSeparators(target), files::systemErrorText(failure.value())));
 }
 
 QString logName(const QString& baseName) {
@@ -85,18 +96,20 @@ void OutputFiles::CRIAR_ARQ(const QString& baseName) {
     ilst_ = list_.addRow(arq_);
     progress_.keepAlive();
     Arquivo_ = std::make_unique<QFile>(pendingFilePath());
+    errno = 0;
     if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QString why = Arquivo_->errorString();
+        const QString why = reason(errno, *Arquivo_);
         Arquivo_.reset();
-        throw FileError(
-            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(openFilePath(), why));
+        throw FileError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                            .arg(QDir::toNativeSeparators(openFilePath()), why));
     }
 }
 
 void OutputFiles::write(const QString& line) {
     const QByteArray bytes = ansi::encode(line);
+    errno = 0;
     if (Arquivo_->write(bytes) != bytes.size() || !Arquivo_->flush())
-        ioError(QStringLiteral("Erro de gravação no arquivo"), *Arquivo_);
+        ioError(QStringLiteral("Erro de gravação no arquivo"), openFilePath(), *Arquivo_, errno);
 }
 
 void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequence,
@@ -115,20 +128,22 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
     line += QStringLiteral("\r\n");
 
     QFile log(pendingLogPath());
+    errno = 0;
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        ioError(QStringLiteral("Não foi possível abrir o arquivo"), log);
+        ioError(QStringLiteral("Não foi possível abrir o arquivo"), errorLogPath(), log, errno);
     const QByteArray bytes = ansi::encode(line);
     if (log.write(bytes) != bytes.size() || !log.flush())
-        ioError(QStringLiteral("Erro de gravação no arquivo"), log);
+        ioError(QStringLiteral("Erro de gravação no arquivo"), errorLogPath(), log, errno);
     log.close();
     ++error_;
     error2_ = 1;
 }
 
 void OutputFiles::FECHA_ARQ() {
+    errno = 0;
     Arquivo_->close();
     if (Arquivo_->error() != QFileDevice::NoError)
-        ioError(QStringLiteral("Erro de gravação no arquivo"), *Arquivo_);
+        ioError(QStringLiteral("Erro de gravação no arquivo"), openFilePath(), *Arquivo_, errno);
     Arquivo_.reset();
     // Each generation starts a new log: without entries, the earlier one goes.
     if (QFile::exists(pendingLogPath()))
@@ -162,9 +177,9 @@ void OutputFiles::dropPending() {
 
 int QuantasLin(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ioError(QStringLiteral("Não foi possível abrir o arquivo"), f);
-    }
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly))
+        ioError(QStringLiteral("Não foi possível abrir o arquivo"), path, f, errno);
     const QByteArray data = f.readAll();
     // Lines end with LF (CR LF included); a last line without one still counts.
     int lines = static_cast<int>(data.count('\n'));

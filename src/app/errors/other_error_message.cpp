@@ -44,6 +44,26 @@ ui::Message columnUnknown(const QString& message, const QString& site) {
          {QStringLiteral("{site}"), site}}));
 }
 
+// The engine keeps a database file for one program at a time: another one has it open.
+bool databaseInUse(const QString& upper) {
+    return upper.contains(QStringLiteral("DATABASE ALREADY OPENED")) ||
+           upper.contains(QStringLiteral("ERROR DURING \"LOCK\" OPERATION"));
+}
+
+ui::Message inUse(const QString& message) {
+    static const QString kFile = QStringLiteral("for file \"");
+    const qsizetype start = message.indexOf(kFile);
+    const qsizetype end = start < 0 ? -1 : message.indexOf(u'"', start + kFile.size());
+    const QString file =
+        end < 0 ? QString() : message.mid(start + kFile.size(), end - start - kFile.size());
+    ui::Message box = error_boxes::error(
+        QStringLiteral("A base de dados %1está em uso por outro programa.\rFeche o programa que "
+                       "a mantém aberta e tente de novo.")
+            .arg(file.isEmpty() ? QString() : u'"' + file + QStringLiteral("\" ")));
+    box.details = message;
+    return box;
+}
+
 }  // namespace
 
 QString nameAfter(const QString& message, const QString& word) {
@@ -67,6 +87,8 @@ ui::Message otherErrorMessage(const QString& message, const QString& site) {
         return tableUnknown(message, site);
     if (upper.contains(kColumnUnknown))
         return columnUnknown(message, site);
+    if (databaseInUse(upper))
+        return inUse(message);
     if (upper.contains(QStringLiteral("UNABLE TO COMPLETE"))) {
         return error_boxes::information(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") +
                                         message);

@@ -24,6 +24,8 @@ struct Message {
     std::vector<Button> buttons{Button::Ok};
     Button defaultButton = Button::Ok;
     Owner owner = Owner::Application;
+    // The technical text behind the message, for who wants it ("Detalhes").
+    QString details = {};
 
     friend bool operator==(const Message&, const Message&) = default;
 };

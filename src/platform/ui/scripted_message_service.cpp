@@ -45,6 +45,8 @@ QStringList differences(const ExpectedMessage& expected, const Message& actual) 
         fields << QStringLiteral("default button");
     if (expected.owner && *expected.owner != actual.owner)
         fields << QStringLiteral("owner");
+    if (expected.details && *expected.details != actual.details)
+        fields << QStringLiteral("details");
     return fields;
 }
 
@@ -88,8 +90,12 @@ QString visibleText(const QString& text) {
 QString describe(const Message& message) {
     return QStringLiteral(
                "title %1, icon %2, buttons %3, default %4, owner %5,\n            text %6")
-        .arg(quoted(message.title), toString(message.icon), describe(message.buttons),
-             toString(message.defaultButton), toString(message.owner), quoted(message.text));
+               .arg(quoted(message.title), toString(message.icon), describe(message.buttons),
+                    toString(message.defaultButton), toString(message.owner),
+                    quoted(message.text)) +
+           (message.details.isEmpty()
+                ? QString()
+                : QStringLiteral("\n            details ") + quoted(message.details));
 }
 
 QString describe(const ExpectedMessage& message) {
@@ -101,6 +107,8 @@ QString describe(const ExpectedMessage& message) {
         description += QStringLiteral(", default ") + toString(*message.defaultButton);
     if (message.owner)
         description += QStringLiteral(", owner ") + toString(*message.owner);
+    if (message.details)
+        description += QStringLiteral(", details ") + quoted(*message.details);
     return description + QStringLiteral(",\n            text ") + quoted(message.text);
 }
 

@@ -20,6 +20,7 @@ struct ExpectedMessage {
     std::optional<std::vector<Button>> buttons = {};
     std::optional<Button> defaultButton = {};
     std::optional<Owner> owner = {};
+    std::optional<QString> details = {};
 };
 
 // A picker a test expects next: its title and the path the user chooses (nothing: cancelled).

@@ -47,10 +47,9 @@ TEST_F(PrincipalTest, ATypedFundCodeIsOnlyEverAValue) {
     startedWindow();
     auto* edfundo = control<QLineEdit>("edfundo");
     edfundo->setText("1'");
-    messages.expect({.title = "Atenção",
-                     .text = "O seguinte erro ocorreu...\rErro:Dynamic SQL Error\n-SQL error code "
-                             "= -303\n-conversion error from string \"1'\"",
-                     .icon = Icon::Information});
+    leave(edfundo);  // names no fund; no box with the engine's conversion error
+    EXPECT_EQ(control<QLabel>("lblfundo")->text(), "");
+    edfundo->setText("ABC");
     leave(edfundo);
     EXPECT_EQ(control<QLabel>("lblfundo")->text(), "");
 }

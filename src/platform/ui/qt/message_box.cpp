@@ -64,6 +64,8 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     box->setTextFormat(Qt::PlainText);
     box->setText(displayText(message.text));
     box->setIcon(qtIcon(message.icon));
+    if (!message.details.isEmpty())
+        box->setDetailedText(displayText(message.details));
     for (Button button : message.buttons)
         box->addButton(qtButton(button));
     box->setDefaultButton(qtButton(message.defaultButton));
