@@ -37,11 +37,12 @@ TFrmClassRec::TFrmClassRec(RegisterServices services, QWidget* parent)
     pesq->setEnabled(false);
     Confirmar->setEnabled(false);
     prepareRevenueRows(CdsReceitas, services_.Conexao);
-    DBGrid1->setSource(CdsReceitas,
-                       {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
-                        {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true},
-                        {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
-                       handleException);
+    DBGrid1->setSource(
+        CdsReceitas,
+        {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
+         {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true, true},
+         {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
+        handleException);
     connectHandlers();
 }
 

@@ -34,7 +34,7 @@ TFrmPesTCE::TFrmPesTCE(const std::function<QString(const QString&)>& caminhoSist
     CdsTCE.loadFromFile(caminhoSistema(QStringLiteral("TD")) + CourtRevenueTable::kFileName);
     DBGrid1->setSource(CdsTCE,
                        {{QStringLiteral("CODRE"), QStringLiteral("Receita TCE"), true},
-                        {QStringLiteral("NOMRE"), QStringLiteral("Descrição"), true},
+                        {QStringLiteral("NOMRE"), QStringLiteral("Descrição"), true, true},
                         {QStringLiteral("MOV"), QStringLiteral("Mov."), true}},
                        handleException);
     DBGrid1->rowDelegate().setEmphasisRule([this](int row) {

@@ -420,5 +420,25 @@ TEST_F(RevenueClassificationWindow, AMissingCourtTableIsReportedByTheApplication
     expectEditMode(*window);
 }
 
+// At its default size the window fits a 1366×768 screen, the description takes the width the
+// codes leave, and the court code's editor takes no more than the column holds.
+TEST_F(RevenueClassificationWindow, FitsTheScreenWithTheDescriptionWidestAndCodesOfTheirWidth) {
+    const auto window = open();
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->width(), 1366);
+    EXPECT_LE(window->height(), 700);
+    EXPECT_LE(window->minimumSizeHint().width(), 1366);
+    ui::DataGrid& grid = *window->DBGrid1;
+    EXPECT_GT(grid.columnWidth(1), grid.columnWidth(0));
+    EXPECT_GT(grid.columnWidth(1), grid.columnWidth(2));
+
+    window->alterar->click();
+    grid.setCurrentIndex(grid.rows().index(4, 2));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 20);  // RECTAB.COD_TCE
+}
+
 }  // namespace
 }  // namespace albor::test

@@ -1,5 +1,6 @@
 #include "app/windows/file_list_widgets.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,7 @@ QWidget* legendEntry(FileState state, QWidget* parent) {
     image->setPixmap(stateImage(state).pixmap(16, 16));
     layout->addWidget(image);
     layout->addWidget(new QLabel(stateCaption(state), entry));
+    layout->addStretch();
     return entry;
 }
 
@@ -43,11 +45,15 @@ QTreeWidget* createFileList(QWidget* parent) {
 QWidget* createStateLegend(QWidget* parent) {
     auto* legend = new QWidget(parent);
     legend->setObjectName(QStringLiteral("legenda"));
-    auto* layout = new QHBoxLayout(legend);
+    // Two entries a row, so that the legend never makes the panel wider than the list.
+    auto* layout = new QGridLayout(legend);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (FileState state : legendStates())
-        layout->addWidget(legendEntry(state, legend));
-    layout->addStretch();
+    int index = 0;
+    for (FileState state : legendStates()) {
+        layout->addWidget(legendEntry(state, legend), index / 2, index % 2);
+        ++index;
+    }
+    layout->setColumnStretch(2, 1);
     return legend;
 }
 

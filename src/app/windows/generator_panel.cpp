@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/errors/exception_handler.h"
 #include "app/windows/entity_list.h"
@@ -60,6 +61,11 @@ void gridOfBoxes(QWidget* parent, const std::vector<QCheckBox*>& boxes, QCheckBo
     grid->setRowStretch(rows + 1, 1);
 }
 
+// A select-all box is of use only when one of its boxes can be ticked.
+bool anyEnabled(const std::vector<QCheckBox*>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isEnabled(); });
+}
+
 // The control the focus goes to from `control`, as the Tab key would find it.
 QWidget* focusNeighbour(QWidget* control, bool next) {
     QWidget* window = control->window();
@@ -91,11 +97,15 @@ void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     rbfundo = named(new QRadioButton(QStringLiteral("Fundo"), this), "rbfundo");
     GbEntidade = named(group(QStringLiteral("Entidade"), this), "GbEntidade");
     cbent = named(new QComboBox(GbEntidade), "cbent");
+    // A long entity name must not widen the window: the list shows it whole when open.
+    cbent->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbent->setMinimumContentsLength(24);
     GbFundo = named(group(QStringLiteral("Fundo"), this), "GbFundo");
     GbFundo->setVisible(false);
     edfundo = named(new QLineEdit(GbFundo), "edfundo");
     edfundo->setMaxLength(3);
     lblfundo = named(new QLabel(GbFundo), "lblfundo");
+    lblfundo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (const NamedBox& box : kImportBoxes) {
         importBoxes.push_back(named(new QCheckBox(QString::fromUtf8(box.caption), this), box.name));
         keys_.insert(importBoxes.back(), QString::fromLatin1(box.key));
@@ -117,8 +127,10 @@ void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     TsAnual = named(new QWidget(PcArquivos), "TsAnual");
     bimonthlyBoxes = createFileBoxes(catalogue.of(Periodicity::Bimonthly), TsBimestral);
     CkBimTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsBimestral), "CkBimTodos");
+    CkBimTodos->setEnabled(anyEnabled(bimonthlyBoxes));
     annualBoxes = createFileBoxes(catalogue.of(Periodicity::Annual), TsAnual);
     CkAnualTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), TsAnual), "CkAnualTodos");
+    CkAnualTodos->setEnabled(anyEnabled(annualBoxes));
     lstArqs = createFileList(this);
     p1 = named(new QProgressBar(this), "p1");
     p2 = named(new QProgressBar(this), "p2");
@@ -232,9 +244,11 @@ QWidget* GeneratorPanel::createProgress() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Arquivo Atual"), progress));
     layout->addWidget(p1);
-    layout->addWidget(new QLabel(
+    auto* overall = new QLabel(
         QStringLiteral("Progresso Geral de Criação dos Arquivos de Envio ao Tribunal de Contas"),
-        progress));
+        progress);
+    overall->setWordWrap(true);
+    layout->addWidget(overall);
     layout->addWidget(p2);
     return progress;
 }
@@ -258,6 +272,7 @@ void GeneratorPanel::connectHandlers() {
 void GeneratorPanel::enableImports(const QSet<QString>& imports) {
     for (QCheckBox* box : importBoxes)
         box->setEnabled(imports.contains(keys_.value(box)));
+    CkAutTodos->setEnabled(anyEnabled(importBoxes));
 }
 
 void GeneratorPanel::setEntities(const QStringList& entries) {

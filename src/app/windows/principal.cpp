@@ -60,13 +60,14 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     auto* body = new QHBoxLayout;
     body->addWidget(leftBar_);
     body->addWidget(panel_, 1);
+    body->addStretch(0);  // keeps the left bar on the left while the panel is closed
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createBanner());
     layout->addLayout(body, 1);
     setCentralWidget(central);
-    resize(1180, 760);
+    resize(1280, 720);
 
     panel_->enableImports(keysOf(services_.imports));
     enableRegisterButtons();
@@ -80,7 +81,8 @@ QWidget* TFrmPrincipalalbor::createBanner() {
     banner->setObjectName(QStringLiteral("PnTopo"));
     banner->setStyleSheet(
         QStringLiteral("#PnTopo { background-color: #1f3a60; } #PnTopo QLabel, #PnTopo QToolButton "
-                       "{ color: white; }"));
+                       "{ color: white; } #PnTopo QToolButton:hover { background-color: #2f5a8f; "
+                       "border: 1px solid #8fa9c9; }"));
     auto* title = new QLabel(QStringLiteral("VORM 8.0 - MÓDULO TCE/QZ"), banner);
     QFont font = title->font();
     font.setBold(true);

@@ -257,5 +257,33 @@ TEST_F(GenerationTest, DoubleClickingAFilesRowOpensItsErrorLog) {
     EXPECT_EQ(openedFiles.size(), 1u) << "no row selected: nothing happens";
 }
 
+// With the generator panel open the window fits a 1366×768 screen (room left for the title
+// bar and a task bar), and keeps its size whatever the user chooses.
+TEST_F(PrincipalTest, WithThePanelOpenTheWindowFitsTheScreenAndKeepsItsSize) {
+    installation.yearDatabase().rows(
+        "CADFUNDO", {"FUNDO", "NOMEABREVIADO", "NOMEFUNDO"},
+        {{1, "FUNDO MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE", "F"}});
+    installation.yearDatabase().insert(
+        "TABEMPRESA", {{"EMPRESA", 2}, {"NOME", QString(80, 'N')}, {"COD_TCE", "0202"}});
+    TFrmPrincipalalbor& window = startedWindow();
+    click("SmGeraTXT");
+    QCoreApplication::processEvents();
+    const QSize screen(1366, 768 - 80);
+    EXPECT_LE(window.minimumSizeHint().width(), screen.width());
+    EXPECT_LE(window.minimumSizeHint().height(), screen.height());
+    EXPECT_LE(window.sizeHint().width(), screen.width());
+    EXPECT_LE(window.sizeHint().height(), screen.height());
+    EXPECT_LE(window.width(), 1280);
+    EXPECT_LE(window.height(), 720);
+
+    const QSize before = window.size();
+    click("rbfundo");
+    control<QLineEdit>("edfundo")->setText("1");
+    leave(control<QLineEdit>("edfundo"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), before) << "choosing a fund moves nothing";
+    EXPECT_LE(window.minimumSizeHint().width(), screen.width());
+}
+
 }  // namespace
 }  // namespace albor::test

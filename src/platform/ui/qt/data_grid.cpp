@@ -10,7 +10,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), delegate_(new Register
     setAlternatingRowColors(false);  // the delegate paints the rows
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
     setCellEditing(false);
 }
 
@@ -23,6 +23,16 @@ void DataGrid::setSource(ClientDataset& dataset, std::vector<GridColumn> columns
     delete oldSelection;
     delete model_;
     model_ = model;
+    sizeColumns();
+}
+
+// Codes as wide as their contents; the description takes the rest of the width.
+void DataGrid::sizeColumns() {
+    const std::vector<GridColumn>& columns = model_->columns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        horizontalHeader()->setSectionResizeMode(
+            static_cast<int>(i),
+            columns[i].fillsWidth ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 void DataGrid::refresh() {

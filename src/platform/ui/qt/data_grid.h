@@ -38,6 +38,8 @@ class DataGrid : public QTableView {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
+    void sizeColumns();
+
     DatasetTableModel* model_ = nullptr;
     RegisterRowDelegate* delegate_ = nullptr;
     GridErrorHandler onError_;

@@ -84,10 +84,16 @@ int DatasetTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
     const auto field =
         static_cast<std::size_t>(columnFields_.at(static_cast<std::size_t>(index.column())));
+    if (role == kMaxLengthRole) {
+        const FieldDef& def = dataset_.fieldDefs().at(field);
+        return def.type == FieldType::String ? def.size : 0;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
     return rows_.at(static_cast<std::size_t>(index.row()))[field].toString();
 }
 

@@ -10,13 +10,17 @@
 
 namespace albor::ui {
 
-// One column of a register grid: the dataset field it shows, its caption, and whether the
-// user may type into it.
+// One column of a register grid: the dataset field it shows, its caption, whether the user
+// may type into it, and whether it takes the width the other columns leave (descriptions).
 struct GridColumn {
     QString field;
     QString caption;
     bool readOnly = false;
+    bool fillsWidth = false;
 };
+
+// The role that gives the most characters a cell of a text field holds (0: no limit).
+inline constexpr int kMaxLengthRole = Qt::UserRole + 1;
 
 // Receives the errors of work done on the user's behalf (an edit that does not convert, a
 // post the dataset refuses), which must never reach Qt's event loop.
@@ -44,6 +48,7 @@ class DatasetTableModel : public QAbstractTableModel {
     void refreshCurrentRow();
     // A field's value on a row, for any field of the dataset, shown or not.
     Value value(int row, const QString& field) const;
+    const std::vector<GridColumn>& columns() const { return columns_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,6 +1,19 @@
 #include "platform/ui/qt/register_row_delegate.h"
 
+#include <QLineEdit>
+
+#include "platform/ui/qt/dataset_table_model.h"
+
 namespace albor::ui {
+
+QWidget* RegisterRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const int maxLength = index.data(kMaxLengthRole).toInt();
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && maxLength > 0)
+        line->setMaxLength(maxLength);
+    return editor;
+}
 
 void RegisterRowDelegate::initStyleOption(QStyleOptionViewItem* option,
                                           const QModelIndex& index) const {

@@ -26,6 +26,9 @@ class RegisterRowDelegate : public QStyledItemDelegate {
 
     // The cell's look, public so that the look of any cell can be checked.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // The editor takes no more characters than the field holds.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 
   private:
     RowRule emphasis_;
