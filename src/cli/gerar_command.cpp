@@ -13,6 +13,7 @@
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
 #include "platform/files/find_file.h"
+#include "platform/process/termination.h"
 
 namespace albor::cli {
 namespace {
@@ -78,6 +79,8 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     ConsoleMessages messages(out, o.yes);
     Installation installation(messages);
     installation.openYearDatabase();
+    // After the attach: the embedded engine takes the signals for itself when it starts.
+    process::takeTerminationSignals();
     MemoryFileList list;
     NoProgress progress;
     ConsoleWindow window;

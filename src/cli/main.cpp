@@ -11,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/usage.h"
 #include "platform/errors/error.h"
+#include "platform/process/termination.h"
 
 namespace albor::cli {
 namespace {
@@ -56,6 +57,9 @@ int runCommand(const Command& command, const QStringList& args, QTextStream& out
     }
     try {
         return command.run(args, out, err);
+    } catch (const process::Interrupted& stop) {
+        err << stop.message() << '\n';
+        return stop.exitStatus();
     } catch (const Error& error) {
         err << error.message() << '\n';
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "app/installation.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/process/termination.h"
 
 namespace albor {
 
@@ -76,6 +77,7 @@ void AnnexFile::abandon(const QString& reason) {
 }
 
 void AnnexFile::writeLine(const QString& line) {
+    process::stopIfAsked();
     context_.files.write(line);
     ++line_;
     context_.progress.keepAlive();

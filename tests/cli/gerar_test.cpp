@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <csignal>
 
 #include "app/program_folder.h"
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
 #include "platform/errors/error.h"
+#include "platform/process/termination.h"
 #include "support/scripted_generator.h"
 
 namespace albor::test {
@@ -143,6 +145,32 @@ TEST_F(GerarTest, AFailingFileIsListedBeforeTheErrorGoesOn) {
               "cheio\n");
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "ENTREGUE\r\n");
+}
+
+// A termination signal while a file is written: the file is given up (nothing under its final
+// name, nothing left beside it), the list says why, and the error carries the exit status.
+TEST_F(GerarTest, ATerminationSignalGivesUpTheFileBeingWritten) {
+    const RecordLayout line("1", {field::fixed("1"), field::sequence()});
+    const Bodies signalled = {{"REC", [&](AnnexFile& f) {
+                                   for (int i = 0; i < 5; ++i)
+                                       f.write(line, {});
+                                   std::raise(SIGTERM);
+                                   for (int i = 0; i < 5; ++i)
+                                       f.write(line, {});
+                               }}};
+    try {
+        gerar(signalled);
+        ADD_FAILURE() << "the run went on";
+    } catch (const process::Interrupted& stop) {
+        EXPECT_EQ(stop.exitStatus(), 143);
+    }
+    process::clearTermination();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(out,
+              "REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): Operação "
+              "interrompida pelo sinal SIGTERM.\n");
 }
 
 }  // namespace

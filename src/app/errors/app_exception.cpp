@@ -8,6 +8,7 @@
 #include "app/errors/other_error_message.h"
 #include "app/errors/product_contacts.h"
 #include "platform/errors/error.h"
+#include "platform/process/termination.h"
 
 namespace albor {
 
@@ -23,6 +24,8 @@ void TfrmAppException::AppException(const std::exception_ptr& error) noexcept {
 void TfrmAppException::explain(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const process::Interrupted&) {
+        // The user asked the program to end: nothing to explain.
     } catch (const ClientLibraryError& e) {
         MensagemErroIB(services_.messages, e);
     } catch (const DatasetError& e) {

@@ -15,6 +15,7 @@
 #include "app/program_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/principal.h"
+#include "platform/process/termination.h"
 #include "platform/ui/qt/portuguese.h"
 #include "platform/ui/qt/qt_message_service.h"
 
@@ -38,6 +39,10 @@ void startUp(TFrmPrincipalalbor& window, const ProgramOptions& options) {
     guarded([&] { ended = !window.FormShow(); });
     if (ended)
         return;
+    // After the attach: the embedded engine takes the signals for itself when it starts. A
+    // run in progress stops at its next record; then the program ends.
+    process::takeTerminationSignals();
+    process::notifyTermination(&window, [](int signal) { QCoreApplication::exit(128 + signal); });
     guarded([&] {
         if (options.showGenerator)
             window.SmGeraTXTClick();

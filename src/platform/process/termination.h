@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/errors/error.h"
+
+namespace albor::process {
+
+// Long work stopped by a termination signal (SIGINT, SIGTERM): the file being written is given
+// up, the databases are detached, and the program ends with 128 + the signal's number.
+class Interrupted : public Error {
+  public:
+    explicit Interrupted(int signal);
+    int signal() const { return signal_; }
+    int exitStatus() const { return 128 + signal_; }
+
+  private:
+    int signal_;
+};
+
+// Takes SIGINT and SIGTERM from here on (also from a database engine that installed its own
+// handlers on attach): the first one asks the work to stop at its next record; a second one
+// ends the program at once. The partial file is never under its final name either way.
+void takeTerminationSignals();
+
+// The signal that asked to stop, 0 when none did.
+int pendingTermination();
+// Throws Interrupted when a termination signal came; called between records.
+void stopIfAsked();
+// Forgets a signal that was dealt with.
+void clearTermination();
+
+// Calls `onSignal` on the thread of `context`'s event loop when a termination signal comes,
+// so that an idle window program can end itself cleanly.
+void notifyTermination(QObject* context, std::function<void(int signal)> onSignal);
+
+}  // namespace albor::process
