@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include "app/installation.h"
+#include "generation/background_work.h"
 #include "generation/file_driver.h"
+#include "generation/forwarding.h"
 #include "generation/output_files.h"
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
@@ -95,18 +97,27 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     if (!validateBudgetGuidelineFiles(c) || !validatePaymentAllocation() || !fixEntityOrFund(c))
         return Outcome::Refused;
 
-    OutputFiles files(inputs_.folder, s_.fileList, s_.progress, s_.clock);
+    // The files' list and bar as work on another thread may use them.
+    std::optional<ForwardedFileList> forwardedList;
+    std::optional<ForwardedProgress> forwardedProgress;
+    FileList& fileList =
+        s_.background ? forwardedList.emplace(s_.fileList, s_.background) : s_.fileList;
+    Progress& fileProgress =
+        s_.background ? forwardedProgress.emplace(s_.progress, s_.background) : s_.progress;
+    OutputFiles files(inputs_.folder, fileList, fileProgress, s_.clock);
     s_.progress.setFileMaximum(0);
     s_.progress.setRunMaximum(progressMaximum(c));
     {
         WindowLock lock(s_.window);
         s_.progress.keepAlive();
-        GenerationContext ctx{inputs_, s_.installation, files, s_.progress, s_.clock};
+        GenerationContext ctx{inputs_, s_.installation, files, fileProgress, s_.clock};
         for (const AnnexEntry* entry : s_.catalogue.inRunOrder()) {
             if (!c.files.contains(entry->key))
                 continue;
-            if (entry->isAvailable())
-                generateAnnexFile(*entry, ctx);
+            if (entry->isAvailable()) {
+                const auto work = [&] { generateAnnexFile(*entry, ctx); };
+                s_.background ? runInBackground(work) : work();
+            }
             s_.progress.stepRun();
         }
         for (const QString& key : importOrder()) {

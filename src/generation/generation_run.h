@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class QObject;
+
 #include "generation/annex_catalogue.h"
 #include "generation/file_list.h"
 #include "generation/generator_choices.h"
@@ -41,6 +43,9 @@ struct GenerationServices {
     Progress& progress;
     RunWindow& window;
     std::function<QDateTime()> clock = &QDateTime::currentDateTime;
+    // When given, each file is written by a thread of its own while the thread of this object
+    // (the window's) handles its events; the list and the bars still change on that thread.
+    QObject* background = nullptr;
 };
 
 // One press of "&Gerar Arquivos": validates the choices and the accounting data, fixes the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -43,7 +44,8 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     : QMainWindow(parent),
       services_(std::move(services)),
       installation_(services_.messages, services_.endProgram),
-      run_({installation_, services_.catalogue, services_.messages, *this, *this, *this},
+      run_({installation_, services_.catalogue, services_.messages, *this, *this, *this,
+            &QDateTime::currentDateTime, this},
            services_.imports),
       leftBar_(new LeftBar(this)),
       panel_(new GeneratorPanel(services_.catalogue, this)),
@@ -199,7 +201,20 @@ void TFrmPrincipalalbor::edfundoExit() {
 }
 
 void TFrmPrincipalalbor::gerarClick() {
+    running_ = true;
+    const struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{running_};
     run_.gerarClick(panel_->choices());
+}
+
+// While files are written the window stays; it closes once the run is over.
+void TFrmPrincipalalbor::closeEvent(QCloseEvent* event) {
+    if (running_)
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void TFrmPrincipalalbor::lstArqsDblClick() {
@@ -273,6 +288,9 @@ void TFrmPrincipalalbor::lock() {
 }
 
 void TFrmPrincipalalbor::unlock() {
+    // However the run ended, the file bar stops showing work in progress.
+    if (panel_->p1->maximum() == 0)
+        panel_->p1->setMaximum(1);
     lock_.unlock();
     QApplication::restoreOverrideCursor();
     keepAlive();

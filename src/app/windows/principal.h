@@ -93,6 +93,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* createBanner();
@@ -112,6 +113,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
     QLabel* vr_;
     QLabel* Exerc_;
     QToolButton* SpeedButton1;
+    bool running_ = false;
 };
 
 }  // namespace albor

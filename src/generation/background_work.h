@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace albor {
+
+// Runs `work` on a thread of its own while the calling thread goes on handling its events, so
+// a window repaints and its bars move during long statements. Returns when the work is done,
+// with what it threw thrown again here. The caller must have an event loop to run.
+void runInBackground(const std::function<void()>& work);
+
+}  // namespace albor

@@ -1,0 +1,94 @@
+// While a file's statement runs for seconds, the window goes on handling its events: its
+// timers fire, the file bar shows work in progress and repaints, and it stops afterwards.
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/scripted_generator.h"
+#include "window_fixture.h"
+
+namespace albor::test {
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A file whose main statement runs for a second or two.
+class SlowMain final : public AnnexGenerator {
+  public:
+    explicit SlowMain(qint64& elapsedMs) : elapsedMs_(elapsedMs) {}
+    ClientDataset& openMain(AnnexFile& f) override {
+        QElapsedTimer clock;
+        clock.start();
+        f.open(main_, SqlText("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B "
+                              "CROSS JOIN (SELECT FIRST 30 1 AS X FROM RDB$RELATION_FIELDS) C"));
+        elapsedMs_ = clock.elapsed();
+        return main_;
+    }
+    void writeRow(AnnexFile&, ClientDataset&) override {}
+
+  private:
+    qint64& elapsedMs_;
+    ClientDataset main_{"CdsAux"};
+};
+
+class ResponsiveRunTest : public WindowTest {};
+
+TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
+    installation.yearDatabase().insert(
+        "TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"COD_TCE", "0101"}});
+    int ticks = 0;
+    bool busyWhileRunning = false;
+    qint64 statementMs = 0;
+    PrincipalServices with = services();
+    std::vector<AnnexEntry> entries = standardCatalogue().entries();
+    for (AnnexEntry& e : entries)
+        e.generator = e.key == "REC" ? std::function([&statementMs] {
+            return std::unique_ptr<AnnexGenerator>(std::make_unique<SlowMain>(statementMs));
+        })
+                                     : nullptr;
+    with.catalogue = AnnexCatalogue(std::move(entries));
+    TFrmPrincipalalbor& window = startedWindow(std::move(with));
+    click("SmGeraTXT");
+    QTemporaryDir target;
+    control<QComboBox>("cbent")->setCurrentIndex(1);
+    control<QLineEdit>("edtLocal")->setText(target.path() + '/');
+    click("rbrecbbaas");
+    auto* p1 = control<QProgressBar>("p1");
+    PaintCounter painted;
+    p1->installEventFilter(&painted);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        busyWhileRunning = busyWhileRunning || p1->maximum() == 0;
+    });
+    timer.start(20);
+
+    messages.expect({.title = "Atenção",
+                     .text = "Arquivos Gerados com Sucesso!",
+                     .icon = ui::Icon::Information});
+    click("gerar");
+    timer.stop();
+
+    ASSERT_GE(statementMs, 500) << "the statement must run long enough to tell";
+    EXPECT_GE(ticks, statementMs / 20 / 4) << statementMs << " ms";
+    EXPECT_TRUE(busyWhileRunning);
+    EXPECT_GE(painted.paints, 2);
+    EXPECT_NE(p1->maximum(), 0) << "the busy bar stops when the run ends";
+    (void)window;
+}
+
+}  // namespace
+}  // namespace albor::test
