@@ -77,6 +77,7 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     demo::writeCourtRevenueTable(tables + QString::fromLatin1(demo::kCourtRevenueTableFile));
     demo::writeClassificationReference(tables +
                                        QString::fromLatin1(demo::kClassificationReferenceFile));
+    demo::writeLdoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
 
     const QString court = dir + QStringLiteral("/ORVA/orva.db");
     QDir().mkpath(dir + QStringLiteral("/ORVA"));

@@ -36,8 +36,9 @@ QByteArray attribute(const char* utf8) {
 
 // The data-packet file the planning module saves (plain variant, Windows-1252).
 QByteArray packet(const Statement& s, const char* codType = "i4") {
-    QByteArray xml = "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
-                     "<METADATA><FIELDS>";
+    QByteArray xml =
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\">"
+        "<METADATA><FIELDS>";
     for (const char* c : s.columns) {
         const QByteArray name(c);
         xml += "<FIELD attrname=\"" + name + "\" ";
@@ -167,11 +168,12 @@ std::vector<MemberCase> memberCases() {
          252,
          {{"TRIBUTO", "SETOR", "VANO1", "VANO2", "VANO3"},
           {{"ISS", "Comércio e serviços", "100", "200", "300"},
-           {"IPTU", "Indústria da construção civil e incorporação imobiliária do município",
-            "1.5", nullptr, "-3"}}},
-         {"1 " + QString::fromUtf8("Indústria da construção civil e incorporação imobiliária "
-                                   "do município")
-                     .toLatin1() +
+           {"IPTU", "Indústria da construção civil e incorporação imobiliária do município", "1.5",
+            nullptr, "-3"}}},
+         {"1 " +
+              QString::fromUtf8("Indústria da construção civil e incorporação imobiliária "
+                                "do município")
+                  .toLatin1() +
               text50("IPTU") + blanks(50) + "-0000000000300" + Z + "00000000000150" + Z +
               blanks(34),
           "1 " + text50("Comércio e serviços") + text50("ISS") + blanks(50) + "00000000030000" +
@@ -196,9 +198,10 @@ std::vector<MemberCase> memberCases() {
           {{"2", "Demandas judiciais", "1500000", "Reserva de contingência", "1500000"},
            {"1", "Frustração de arrecadação decorrente da crise econômica e da queda do FPM",
             "1234567890.12", "Limitação de empenho", "-0.01"}}},
-         {"1 " + QString::fromUtf8("Frustração de arrecadação decorrente da crise econômica e "
-                                   "da queda do FPM")
-                     .toLatin1() +
+         {"1 " +
+              QString::fromUtf8("Frustração de arrecadação decorrente da crise econômica e "
+                                "da queda do FPM")
+                  .toLatin1() +
               "00123456789012" + text50("Limitação de empenho") + "-0000000000001" + blanks(60),
           "1 " + text50("Demandas judiciais") + "00000150000000" +
               text50("Reserva de contingência") + "00000150000000" + blanks(60)}},
@@ -210,10 +213,7 @@ QByteArray trailer(int n) {
 }
 
 struct AnnualTest : AnnexFixture {
-    AnnualTest() {
-        inputs.bim = QStringLiteral("06");
-        inputs.nomeorgao = QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO");
-    }
+    AnnualTest() { inputs.bim = QStringLiteral("06"); }
 
     // The annual header: "0", "ANEXOnn   ", ANO, bim, tipo, time and date (date first in
     // annexes 31 and 35), the court code, the name (100), 10 blanks, "0000000001".
@@ -367,14 +367,14 @@ TEST_F(AnnualTest, UnusableSourcesNameTheFileAndTheColumn) {
          },
          "29", "ANEXO29.TXT",
          [](AnnualTest& t) {
-             return "A coluna \"VPIBC\" não foi encontrada no arquivo \"" +
-                    t.path("LDOMETAS.XML") + "\".";
+             return "A coluna \"VPIBC\" não foi encontrada no arquivo \"" + t.path("LDOMETAS.XML") +
+                    "\".";
          }},
         {"amount that is not a number",
          [](AnnualTest& t) {
-             QByteArray xml =
-                 packet({{"COD", "VPREA", "VPIBA", "VMREB", "VPIBB", "VCBAC", "VCA1C"},
-                         {{"1", "1", "2", "3", "4", "5", "6"}, {"2", "1", "2", "abc", "4", "5", "6"}}});
+             QByteArray xml = packet(
+                 {{"COD", "VPREA", "VPIBA", "VMREB", "VPIBB", "VCBAC", "VCA1C"},
+                  {{"1", "1", "2", "3", "4", "5", "6"}, {"2", "1", "2", "abc", "4", "5", "6"}}});
              xml.replace("attrname=\"VMREB\" fieldtype=\"r8\" SUBTYPE=\"Money\"",
                          "attrname=\"VMREB\" fieldtype=\"string\" WIDTH=\"20\"");
              t.writeDatasetFile("LDOAVA.XML", xml);
@@ -405,7 +405,8 @@ TEST_F(AnnualTest, UnusableSourcesNameTheFileAndTheColumn) {
          },
          "37", "ANEXO37.TXT",
          [](AnnualTest&) {
-             return QStringLiteral("A coluna \"DESC2\" não foi encontrada na tabela \"LDO_RISCOS\".");
+             return QStringLiteral(
+                 "A coluna \"DESC2\" não foi encontrada na tabela \"LDO_RISCOS\".");
          }},
     };
     for (auto& c : cases) {
