@@ -89,7 +89,10 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     out << "\nInstalação de demonstração criada em " << dir << ".\n"
         << "Janela principal:   albor8 --ini-dir " << dir << '\n'
         << "Linha de comando:   albor8-cli --ini-dir " << dir
-        << " gerar --bimestre 2 --entidade 1 --pasta " << dir << "/saida --arquivos REC\n";
+        << " gerar --bimestre 2 --entidade 1 --pasta " << dir << "/saida --arquivos REC\n"
+        << "Anexos da LDO:      albor8-cli --ini-dir " << dir
+        << " gerar --bimestre 6 --entidade 1 --pasta " << dir
+        << "/saida --arquivos 29,30,31,32,33,35,36,37\n";
     return kSuccess;
 }
 

@@ -127,6 +127,12 @@ TEST_F(Cli, BadUsageIsRefusedWithStatus2) {
 TEST_F(Cli, TheDemoWritesTheEightBudgetGuidelineFiles) {
     ASSERT_EQ(albor8Cli({"demo", dir("demo")}).exitCode, 0);
     QDir().mkpath(dir("saida"));
+    const CliRun early =
+        albor8Cli({"--ini-dir", dir("demo"), "gerar", "--bimestre", "5", "--entidade", "1",
+                   "--pasta", dir("saida"), "--arquivos", "REC,29"});
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_TRUE(early.err.contains("os anexos anuais só são gerados com o 6º bimestre"))
+        << early.err.toStdString();
     const CliRun run =
         albor8Cli({"--ini-dir", dir("demo"), "gerar", "--bimestre", "6", "--entidade", "1",
                    "--pasta", dir("saida"), "--arquivos", "29,30,31,32,33,35,36,37"});
