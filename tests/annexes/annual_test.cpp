@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
-#include "annexes/annual/ldo_source.h"
 #include "platform/firebird/firebird.h"
 
 using namespace albor;
