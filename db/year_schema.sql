@@ -478,7 +478,8 @@ CREATE TABLE XMLFORFILES (
 
 /* ---------------------------------------------------------------------
    Budget-guidelines (LDO) statements, one row per line and year.
-   Columns whose name begins with V are amounts.
+   Columns whose name begins with V are amounts; texts may exceed the
+   court's width of 50.
    --------------------------------------------------------------------- */
 
 CREATE TABLE LDO_META (
@@ -544,8 +545,8 @@ CREATE TABLE LDO_ALIENACAO (
 CREATE TABLE LDO_RENUNCIA (
     ANO      INTEGER NOT NULL,
     COD      INTEGER,
-    SETOR    VARCHAR(50),
-    TRIBUTO  VARCHAR(50),
+    SETOR    VARCHAR(100),
+    TRIBUTO  VARCHAR(100),
     VANO1    NUMERIC(18,2),
     VANO2    NUMERIC(18,2),
     VANO3    NUMERIC(18,2)
@@ -560,9 +561,9 @@ CREATE TABLE LDO_MARGEM (
 CREATE TABLE LDO_RISCOS (
     ANO    INTEGER NOT NULL,
     COD    INTEGER NOT NULL,
-    DESC1  VARCHAR(50),
+    DESC1  VARCHAR(100),
     VANO1  NUMERIC(18,2),
-    DESC2  VARCHAR(50),
+    DESC2  VARCHAR(100),
     VANO2  NUMERIC(18,2)
 );
 

@@ -43,6 +43,10 @@ void writeRegisters(fb::Connection& db, int year);
 // code "TD" as kCourtRevenueTableFile.
 void writeCourtRevenueTable(const QString& path);
 
+// The statements of the budget-guidelines law of 2012 as the planning module saves them
+// (LDOMETAS.XML, LDOAVA.XML, ... LDORISCO.XML), written into the data folder (path code "D").
+void writeLdoDatasetFiles(const QString& folder);
+
 // The reference list of court codes that the automatic classification searches (field CODRE),
 // saved beside the court revenue table as kClassificationReferenceFile.
 void writeClassificationReference(const QString& path);

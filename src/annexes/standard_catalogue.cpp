@@ -1,5 +1,7 @@
 #include "annexes/standard_catalogue.h"
 
+#include "annexes/annual/gera_anexo_ldo.h"
+#include "annexes/annual/ldo_members.h"
 #include "annexes/bimonthly/gera_rec.h"
 
 namespace albor {
@@ -45,7 +47,7 @@ AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* 
             annexTrailer(149),
             false,
             RequiredSourceFile{QString::fromLatin1(file), QString::fromUtf8(message), 2013},
-            {}};
+            ldoGenerator(ldoMember(key))};
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     demo::writeCourtRevenueTable(tables + QString::fromLatin1(demo::kCourtRevenueTableFile));
     demo::writeClassificationReference(tables +
                                        QString::fromLatin1(demo::kClassificationReferenceFile));
+    demo::writeLdoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
 
     const QString court = dir + QStringLiteral("/ORVA/orva.db");
     QDir().mkpath(dir + QStringLiteral("/ORVA"));
@@ -88,7 +89,10 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     out << "\nInstalação de demonstração criada em " << dir << ".\n"
         << "Janela principal:   albor8 --ini-dir " << dir << '\n'
         << "Linha de comando:   albor8-cli --ini-dir " << dir
-        << " gerar --bimestre 2 --entidade 1 --pasta " << dir << "/saida --arquivos REC\n";
+        << " gerar --bimestre 2 --entidade 1 --pasta " << dir << "/saida --arquivos REC\n"
+        << "Anexos da LDO:      albor8-cli --ini-dir " << dir
+        << " gerar --bimestre 6 --entidade 1 --pasta " << dir
+        << "/saida --arquivos 29,30,31,32,33,35,36,37\n";
     return kSuccess;
 }
 

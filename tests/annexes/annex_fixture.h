@@ -19,7 +19,8 @@ struct AnnexFixture : ::testing::Test {
     QTemporaryDir dir;
     dbbuild::YearDatabase db = dbbuild::YearDatabase::fresh(dir);
     ScriptedMessages messages;
-    Installation installation{messages};
+    // Every path code (the data folder "D" among them) resolves to the temporary folder.
+    Installation installation{messages, {}, [this](const QString&) { return dir.path() + u'/'; }};
     MemoryFileList list;
     NoProgress progress;
     RunInputs inputs;

@@ -122,6 +122,40 @@ TEST_F(Cli, BadUsageIsRefusedWithStatus2) {
     }
 }
 
+// The demo's data folder holds the planning module's statements of 2012: the sixth bimester
+// writes the eight budget-guidelines files from them and leaves them where they were.
+TEST_F(Cli, TheDemoWritesTheEightBudgetGuidelineFiles) {
+    ASSERT_EQ(albor8Cli({"demo", dir("demo")}).exitCode, 0);
+    QDir().mkpath(dir("saida"));
+    const CliRun early =
+        albor8Cli({"--ini-dir", dir("demo"), "gerar", "--bimestre", "5", "--entidade", "1",
+                   "--pasta", dir("saida"), "--arquivos", "REC,29"});
+    EXPECT_EQ(early.exitCode, 2);
+    EXPECT_TRUE(early.err.contains("os anexos anuais só são gerados com o 6º bimestre"))
+        << early.err.toStdString();
+    const CliRun run =
+        albor8Cli({"--ini-dir", dir("demo"), "gerar", "--bimestre", "6", "--entidade", "1",
+                   "--pasta", dir("saida"), "--arquivos", "29,30,31,32,33,35,36,37"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    const struct {
+        const char* file;
+        int lines;
+        const char* source;
+    } files[] = {{"ANEXO29.TXT", 10, "LDOMETAS.XML"},  {"ANEXO30.TXT", 8, "LDOAVA.XML"},
+                 {"ANEXO31.TXT", 6, "LDOCOMPARA.XML"}, {"ANEXO32.TXT", 7, "LDOPATR.XML"},
+                 {"ANEXO33.TXT", 8, "LDOATIVOS.XML"},  {"ANEXO35.TXT", 5, "LDORENUNCIA.XML"},
+                 {"ANEXO36.TXT", 11, "LDOMARGEM.XML"}, {"ANEXO37.TXT", 5, "LDORISCO.XML"}};
+    const QString data = albor8Cli({"--ini-dir", dir("demo"), "caminho", "D"}).out.trimmed();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        QFile written(dir("saida/") + f.file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().count("\r\n"), f.lines);
+        EXPECT_TRUE(run.out.contains(f.file));
+        EXPECT_TRUE(QFile::exists(QDir(data).filePath(f.source)));
+    }
+}
+
 TEST_F(Cli, HelpListsTheOptionsAndCommands) {
     const CliRun run = albor8Cli({"--help"});
     EXPECT_EQ(run.exitCode, 0);

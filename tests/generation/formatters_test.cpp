@@ -1,7 +1,9 @@
 #include "generation/formatters.h"
 
 #include <gtest/gtest.h>
+#include <QLocale>
 
+#include "generation/record_layout.h"
 #include "platform/text/number_format.h"
 
 using namespace albor;
@@ -93,4 +95,37 @@ TEST(NumberFormat, Pictures) {
             << c.pattern;
     EXPECT_EQ(TamValor(text::picture("###,##0.00;-###,##0.00;", Decimal(12345, 1)), 14),
               "00000000123450");
+}
+
+// The amounts of the budget-guidelines files: a currency value (four decimals), the picture
+// "###,##0.00;-###,##0.00;", then TamValor with width 14; the same digits whatever the
+// machine's locale.
+TEST(Formatters, LdoMoneyIsExactWhateverTheLocale) {
+    const RecordLayout layout("1", {field::ldoMoney("V")});
+    const struct {
+        Value value;
+        const char* expected;
+    } cases[] = {
+        {Decimal(12345, 1), "00000000123450"},         // 1234.5
+        {Decimal(-7, 0), "-0000000000700"},            // -7
+        {Decimal(-150025, 2), "-0000000150025"},       // -1500.25
+        {Value(), "00000000000000"},                   // null
+        {Decimal(0, 2), "00000000000000"},             // zero prints as the positive form
+        {Decimal(123456789012, 2), "00123456789012"},  // past 10^9 the cents stay
+        {1234567890.12, "00123456789012"},             // a dataset file's float
+        {Decimal(1250, 4), "00000000000013"},          // 0.125: half away from zero
+        {Decimal(-1250, 4), "-0000000000013"},
+        {Decimal(12496, 5), "00000000000013"},  // 0.12496 is kept as currency 0.1250 first
+    };
+    const QLocale saved;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
+        QLocale::setDefault(locale);
+        for (const auto& c : cases)
+            EXPECT_EQ(layout.render(RecordSource({{"V", c.value}}), 1),
+                      QString::fromLatin1(c.expected) + "\r\n")
+                << locale.name().toStdString() << " " << c.expected;
+    }
+    QLocale::setDefault(saved);
 }

@@ -207,6 +207,58 @@ TEST_F(GenerationRunTest, BudgetGuidelineFilesMustExistUpTo2013) {
     EXPECT_EQ(calls, QStringList({"30:1:0101", "29:1:0101"}));  // 30 before 29
 }
 
+// Each annual box ticked alone, its dataset file missing: an error box titled with the
+// annex's caption; in 2014 none of them is asked for.
+TEST_F(GenerationRunTest, EveryBudgetGuidelineFileIsRequiredUpTo2013) {
+    const struct {
+        const char* key;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {"29", "Anexo 29",
+         "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Metas "
+         "Fiscais"},
+        {"30", "Anexo 30",
+         "\"Avaliação de Cumprimento de Metas Fiscais do Exercício Anterior\" não encontrada.\r"
+         "Módulo PPA/LDO - Digitação da LDO - Aba Avaliação"},
+        {"31", "Anexo 31",
+         "\"Metas Fiscais Atuais comparadas com as Fixadas nos Três Exercícios Anteriores\" não "
+         "encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba Comparadas"},
+        {"32", "Anexo 32",
+         "\"Evolução do Patrimônio Líquido\" não encontrado\rMódulo PPA/LDO - Digitação da LDO "
+         "- Aba Patrimônio"},
+        {"33", "Anexo 33",
+         "\"Origem e Aplicação dos Recursos Obtidos com Alienação de Bens\" não encontrado\r"
+         "Módulo PPA/LDO - Digitação da LDO - Aba Alienação Ativos"},
+        {"35", "Anexo 35",
+         "\"Estimativa e Compensação da Renúncia de Receita\" não encontrada\rMódulo PPA/LDO - "
+         "Digitação da LDO - Aba Renúncia Receita"},
+        {"36", "Anexo 36",
+         "\"Margem de Expansão das Despesas Obrigatórias de Caráter Continuado\" não "
+         "encontrada\rMódulo PPA/LDO - Digitação da LDO - Aba Margem"},
+        {"37", "Anexo 37",
+         "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - "
+         "Digitação da LDO - Aba Riscos"},
+    };
+    choices.bimestre = 6;
+    QStringList all;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        all << c.key;
+        choices.files = {c.key};
+        messages.expect({.title = c.title, .text = c.text, .icon = Icon::Error});
+        EXPECT_EQ(run(recorders({c.key})), GenerationRun::Outcome::Refused);
+        messages.verifyAllShown();
+        EXPECT_TRUE(calls.isEmpty());
+    }
+
+    db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
+    choices.files = QSet<QString>(all.begin(), all.end());
+    expectSuccess();
+    EXPECT_EQ(run(recorders(all)), GenerationRun::Outcome::Success);
+    EXPECT_EQ(calls.size(), all.size());
+}
+
 TEST_F(GenerationRunTest, NothingTickedLocksUnlocksAndSucceeds) {
     expectSuccess();
     EXPECT_EQ(run(), GenerationRun::Outcome::Success);

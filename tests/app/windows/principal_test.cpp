@@ -76,7 +76,9 @@ TEST_F(PrincipalTest, ADatabaseErrorInAHandlerShowsTheHandlersBoxAndTheWindowGoe
 
     control<QComboBox>("bim_ref")->setCurrentIndex(5);
     click("CkAnualTodos");
-    EXPECT_TRUE(window.panel().choices().files.isEmpty()) << "no annual file is registered";
+    EXPECT_EQ(window.panel().choices().files,
+              QSet<QString>({"29", "30", "31", "32", "33", "35", "36", "37"}))
+        << "the window goes on: every annual box is ticked";
     click("fechar");
     EXPECT_TRUE(window.panel().isHidden());
     EXPECT_TRUE(window.isVisible());
