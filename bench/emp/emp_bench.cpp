@@ -19,7 +19,6 @@
 #include "synthetic/synthetic_municipality.h"
 
 namespace albor {
-namespace {
 
 struct Municipality {
     QTemporaryDir dir;
@@ -28,10 +27,15 @@ struct Municipality {
     fb::Connection& db = installation.Conexao;
 };
 
-// One database per size, built on first use and kept for every benchmark of that size.
-Municipality& municipality(int commitments) {
+// One database per size, built on first use and kept for every benchmark of that size; closed
+// before the program ends, while the database library is still there.
+std::map<int, std::unique_ptr<Municipality>>& municipalities() {
     static std::map<int, std::unique_ptr<Municipality>> cache;
-    auto& m = cache[commitments];
+    return cache;
+}
+
+Municipality& municipality(int commitments) {
+    auto& m = municipalities()[commitments];
     if (!m) {
         m = std::make_unique<Municipality>();
         const QString path = m->dir.path() + "/VORM2012.FDB";
@@ -42,6 +46,8 @@ Municipality& municipality(int commitments) {
     }
     return *m;
 }
+
+namespace {
 
 RunInputs consolidatedSecondBimester(const QString& folder) {
     RunInputs in;
@@ -102,4 +108,12 @@ BENCHMARK(GeraEMP)->Arg(15000)->Arg(30000)->Arg(60000)->Iterations(3)->Unit(
 }  // namespace
 }  // namespace albor
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    albor::municipalities().clear();
+    benchmark::Shutdown();
+    return 0;
+}
