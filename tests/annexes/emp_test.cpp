@@ -162,7 +162,7 @@ TEST_F(EmpTest, EntityFileWithEveryRecordAndCheck) {
         {200, Value(), 200, 20, 1, QDate(2012, 3, 5), money("777.00"), "OR", "P200", Value(), "X"},
         {300, Value(), 300, 30, 1, QDate(2012, 3, 5), money("888.00"), "OR", "P300", Value(), "X"},
         {160, Value(), 160, 10, 1, QDate(2012, 5, 2), money("999.00"), "OR", "P160", Value(), "X"},
-        // February's commitment, annulled in part and its payment partly returned.
+        // February's commitment, partly annulled and its payment partly returned.
         {50, Value(), 50, 10, 3, QDate(2012, 2, 10), money("500.00"), "OR", "010/2012", Value(),
          "Curso"},
         {52, 50, 50, 10, 3, QDate(2012, 3, 20), money("-50.00"), "AN", Value(), Value(),
