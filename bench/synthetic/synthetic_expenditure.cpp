@@ -3,6 +3,7 @@
 #include "platform/errors/error.h"
 #include "synthetic/synthetic_parts.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace albor::synthetic {
@@ -34,7 +35,9 @@ const Program kPrograms[] = {
 const char* const kCategories[] = {"3.1.90.11", "3.1.90.13", "3.1.91.13", "3.3.90.14", "3.3.90.30",
                                    "3.3.90.36", "3.3.90.39", "3.3.50.43", "4.4.90.51", "4.4.90.52"};
 const char* const kSources[] = {"001", "101", "102", "103", "201", "202", "301", "401", "601"};
-const int kCreditors[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30};
+// Creditors 31 and 32 are registered with wrong check digits.
+const int kCreditors[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                          23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 const char* const kKinds[] = {"OR", "ES", "GL"};
 
 template <class Items>
@@ -74,9 +77,27 @@ demo::FormerCoding formerCodingOf(const ExpenditureAllocation& a) {
     return {a.functional, a.category, unit, "0", demo::sourceGroup(a.source), a.source};
 }
 
+struct Paid {
+    QDate date;
+    Decimal value;
+};
+
+// Invoice numbers as creditors write them: mostly digits, some with a dot or a slash.
+QString invoiceOf(int key) {
+    const QString number = QString::number(100000 + key);
+    switch (key % 10) {
+        case 3:
+            return number.left(3) + u'.' + number.mid(3);
+        case 7:
+            return number + QStringLiteral("/A");
+        default:
+            return number;
+    }
+}
+
 // Liquidated a few days after the commitment and paid within three weeks, all in the year;
 // one in twenty is partly annulled before it is liquidated.
-void writeCommitmentOfTheYear(demo::CommitmentBook& book, RandomSource& random, int key,
+Paid writeCommitmentOfTheYear(demo::CommitmentBook& book, RandomSource& random, int key,
                               const ExpenditureAllocation& a) {
     const QDate date = QDate(2012, 1, 1).addDays(random.between(0, 329));
     Decimal value = randomAmount(random, 100, 200000);
@@ -99,13 +120,15 @@ void writeCommitmentOfTheYear(demo::CommitmentBook& book, RandomSource& random, 
         value -= annulled;
     }
     const QDate liquidated = date.addDays(random.between(0, 10));
-    book.liquidate(key, 1, liquidated, value, QString::number(100000 + key));
-    book.pay(key, 1, liquidated.addDays(random.between(0, 20)), value);
+    book.liquidate(key, 1, liquidated, value, invoiceOf(key));
+    const QDate paid = liquidated.addDays(random.between(0, 20));
+    book.pay(key, 1, paid, value);
+    return {paid, value};
 }
 
 // Committed late in 2011 under a current allocation's classification, liquidated then when
 // the allocation holds processed ones, paid in 2012.
-void writeCarriedOver(demo::CommitmentBook& book, RandomSource& random, int key,
+Paid writeCarriedOver(demo::CommitmentBook& book, RandomSource& random, int key,
                       const CarryOverAllocation& holder, const ExpenditureAllocation& former) {
     const QDate date = QDate(2011, 1, 1).addDays(random.between(300, 360));
     const Decimal value = randomAmount(random, 100, 100000);
@@ -121,8 +144,23 @@ void writeCarriedOver(demo::CommitmentBook& book, RandomSource& random, int key,
     const QDate liquidated = holder.processed == QLatin1String("S")
                                  ? date.addDays(3)
                                  : QDate(2012, 1, 1).addDays(random.between(0, 200));
-    book.liquidate(key, 1, liquidated, value, QString::number(100000 + key));
-    book.pay(key, 1, QDate(2012, 1, 1).addDays(random.between(201, 360)), value);
+    book.liquidate(key, 1, liquidated, value, invoiceOf(key));
+    const QDate paid = QDate(2012, 1, 1).addDays(random.between(201, 360));
+    book.pay(key, 1, paid, value);
+    return {paid, value};
+}
+
+// A tenth of the payment comes back 45 days later (within the year), annulling as much of the
+// commitment and its liquidation: mostly in a later bimester than the payment.
+void returnPart(demo::CommitmentBook& book, int key, const Paid& paid) {
+    book.reduce({.key = 2000000 + key,
+                 .commitment = key,
+                 .date = std::min(paid.date.addDays(45), QDate(2012, 12, 31)),
+                 .amount = Decimal(paid.value.units() / 10, paid.value.scale()),
+                 .kind = "AN",
+                 .reason = QStringLiteral("Devolução de pagamento"),
+                 .liquidation = 1,
+                 .paid = true});
 }
 
 void writeMonthlyDeposits(demo::CommitmentBook& book) {
@@ -145,10 +183,12 @@ void writeSyntheticExpenditure(fb::Connection& db, RandomSource& random, int all
         throw Error(QStringLiteral("Commitments need at least one budget allocation"));
     for (int key = 1; key <= commitments; ++key) {
         const ExpenditureAllocation& a = pick(random, budget.allocations);
-        if (!budget.carryOver.empty() && random.chance(50))
-            writeCarriedOver(book, random, key, pick(random, budget.carryOver), a);
-        else
-            writeCommitmentOfTheYear(book, random, key, a);
+        const Paid paid =
+            !budget.carryOver.empty() && random.chance(50)
+                ? writeCarriedOver(book, random, key, pick(random, budget.carryOver), a)
+                : writeCommitmentOfTheYear(book, random, key, a);
+        if (key % 25 == 0)
+            returnPart(book, key, paid);
     }
 }
 

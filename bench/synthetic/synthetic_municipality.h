@@ -21,7 +21,9 @@ struct SyntheticSize {
 // scheme). Every expenditure allocation has an appropriation; one in a hundred holds unpaid
 // commitments carried over from 2011, with their former classification. Every commitment of
 // 2012 is liquidated with an invoice and paid from its allocation's account; some are partly
-// annulled first. Fiscal year 2012. The same size and seed give the same rows.
+// annulled first; one in 25 has a tenth of its payment returned later. Creditors include two
+// with wrong check digits, invoices some numbers with a dot or a slash. Fiscal year 2012. The
+// same size and seed give the same rows.
 void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t seed);
 
 // Creates the year database file at path (which must not exist) and fills it.

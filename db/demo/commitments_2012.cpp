@@ -116,6 +116,10 @@ const Single kSingles[] = {
      "Aquisição de material de expediente para a Câmara Municipal"},
     {69, 502, 30, "GL", "09.11.2012", "25000.00", "075/2012",
      "Oficinas de convivência para idosos - Convênio 003/2012"},
+    {70, 205, 31, "OR", "12.03.2012", "4800.00", "024/2012",
+     "Serviços de serralheria nas janelas da Secretaria de Administração"},
+    {71, 207, 32, "OR", "18.04.2012", "1200.00", "",
+     "Palestra sobre atendimento ao público para os servidores"},
     {150, 202, 20, "AD", "10.02.2012", "2000.00", "ADT-001/2012",
      "Adiantamento para despesas miúdas de pronto pagamento do Gabinete"},
     {152, 205, 21, "AD", "05.06.2012", "1500.00", "ADT-002/2012",
@@ -238,6 +242,8 @@ const Liquidation kLiquidations[] = {
     {66, 1, "20.04.2012", "3200.00", "7781"},
     {68, 1, "25.09.2012", "3000.00", "46102"},
     {69, 1, "09.11.2012", "25000.00", ""},
+    {70, 1, "15.03.2012", "4800.00", "318/A"},
+    {71, 1, "20.04.2012", "1200.00", "1.05"},
     {150, 1, "10.02.2012", "2000.00", ""},
     {152, 1, "05.06.2012", "1500.00", ""},
     {155, 1, "08.10.2012", "3000.00", ""},
@@ -268,6 +274,7 @@ const Payment kPayments[] = {
     {60, 3, "12.11.2012", "350000.00"},  {69, 1, "12.11.2012", "25000.00"},
     {50, 4, "07.12.2012", "30000.00"},   {61, 1, "10.12.2012", "500000.00"},
     {64, 1, "20.12.2012", "12000.00"},   {62, 1, "21.12.2012", "240000.00"},
+    {70, 1, "20.03.2012", "4800.00"},    {71, 1, "26.04.2012", "1200.00"},
 };
 
 struct ReductionRow {
@@ -294,6 +301,8 @@ const ReductionRow kReductions[] = {
     {154, 152, "20.07.2012", "100.00", "DA", "Devolução complementar de saldo do adiantamento", 1,
      true},
     {167, 67, "30.08.2012", "1800.00", "AN", "Anulação total: aquisição cancelada", 0, false},
+    {170, 70, "08.05.2012", "300.00", "AN", "Devolução de pagamento a maior da serralheria", 1,
+     true},
 };
 
 // The servants' rendering of accounts of the cash advances, per return entry.

@@ -249,6 +249,9 @@ void writeCreditors(fb::Connection& db) {
             {28, "01", "07.456.789/0001-39", "Gráfica e Papelaria Central Ltda.", {}, {}},
             {29, "01", "18.567.890/0001-83", "Comercial Escolar Aprender Ltda.", {}, {}},
             {30, "01", "29.678.901/0001-19", "Associação Comunitária do Bairro São José", {}, {}},
+            // Registered with a wrong check digit, for the commitments file to catch.
+            {31, "01", "40.567.123/0001-00", "Serralheria Ponto Certo Ltda.", {}, {}},
+            {32, "02", "456.789.123-00", "Pedro Henrique Lima", {}, {}},
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "annexes/annual/gera_anexo_ldo.h"
 #include "annexes/annual/ldo_members.h"
+#include "annexes/bimonthly/gera_emp.h"
 #include "annexes/bimonthly/gera_rec.h"
 
 namespace albor {
@@ -56,6 +57,9 @@ AnnexCatalogue standardCatalogue() {
     AnnexEntry rec = bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12,
                                withPeriod("REC", "S"), "RECEITA", 10, annexTrailer(149), true);
     rec.generator = made<Gera_REC>();
+    AnnexEntry emp = bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"),
+                               "EMPENHO", 130, annexTrailer(269), true);
+    emp.generator = made<Gera_EMP>();
     return AnnexCatalogue({
         std::move(rec),
         bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
@@ -64,8 +68,7 @@ AnnexCatalogue standardCatalogue() {
                   "DESPFUNC", 10, annexTrailer(149), true),
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
                   annexTrailer(239), true),
-        bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
-                  annexTrailer(269), true),
+        std::move(emp),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
                   annexTrailer(239), false),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},

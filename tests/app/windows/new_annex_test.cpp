@@ -21,10 +21,8 @@ namespace {
 // Annex 99: "TOY" + bimester + year + "X", a header kind of its own with 5 blanks of filler,
 // a trailer of 3 blanks, generated before every other file, its log opened from the list.
 AnnexCatalogue withToyAnnex(QStringList& order) {
-    std::vector<AnnexEntry> entries = standardCatalogue().entries();
-    for (AnnexEntry& e : entries)
-        if (e.key == "REC")
-            script(e, [&order](AnnexFile&) { order << "REC"; });
+    std::vector<AnnexEntry> entries =
+        scriptedCatalogue({{"REC", [&order](AnnexFile&) { order << "REC"; }}}).entries();
     AnnexEntry toy{"TOY",
                    "Anexo 99 (TOYBBAA)",
                    "rbtoybbaa",

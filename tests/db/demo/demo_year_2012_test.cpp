@@ -150,7 +150,7 @@ TEST_F(DemoYear2012, DeliversEveryRevenueUnderAMovementCodeOfTheCourtTable) {
 
 TEST_F(DemoYear2012, DocumentsCarryValidCheckDigits) {
     const char* const documents[] = {
-        "SELECT INSMF FROM DESFOR",
+        "SELECT INSMF FROM DESFOR WHERE CODIF NOT IN (31, 32)",
         "SELECT CGC FROM TABEMPRESA",
         "SELECT CPF_ORDENA FROM TABEMPRESA",
         "SELECT CGC FROM CADFUNDO",
@@ -164,6 +164,17 @@ TEST_F(DemoYear2012, DocumentsCarryValidCheckDigits) {
             SCOPED_TRACE(std::string(sql) + ": " + row[0]);
             EXPECT_TRUE(test::validDocument(QString::fromStdString(row[0])));
         }
+}
+
+// Two creditors are registered with a wrong check digit, one company and one person, for the
+// commitments file to report.
+TEST_F(DemoYear2012, TwoCreditorsCarryWrongCheckDigits) {
+    EXPECT_EQ(query("SELECT CODIF, CODTIP FROM DESFOR WHERE CODIF IN (31, 32) ORDER BY CODIF"),
+              (std::vector<TextRow>{{"31", "01"}, {"32", "02"}}));
+    for (const TextRow& row : query("SELECT INSMF FROM DESFOR WHERE CODIF IN (31, 32)")) {
+        SCOPED_TRACE(row[0]);
+        EXPECT_FALSE(test::validDocument(QString::fromStdString(row[0])));
+    }
 }
 
 }  // namespace

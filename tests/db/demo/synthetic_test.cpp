@@ -50,9 +50,10 @@ TEST_F(SyntheticMunicipality, HasTheRowsOfItsSize) {
         {"SELECT COUNT(*) FROM DESDIS", "200"},
         {"SELECT COUNT(*) FROM DESDIS WHERE EXTRA = 'S' AND BALCO LIKE '3211%'", "2"},
         {"SELECT COUNT(*) FROM DESPES WHERE PKEMPA IS NULL", "600"},
-        {"SELECT COUNT(*) FROM DESLIQ", "600"},
+        {"SELECT COUNT(*) FROM DESLIQ", "624"},  // one in 25 with a returned payment
         {"SELECT COUNT(*) FROM ORDPAG", "600"},
-        {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO", "600"},
+        {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO", "624"},
+        {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO WHERE VALOR < 0", "24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -73,10 +74,12 @@ TEST_F(SyntheticMunicipality, IsConsistentAsTheGenerationRunExpects) {
         {"carried-over commitments without their former classification",
          "SELECT COUNT(*) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
          "WHERE B.BALCO LIKE '3211%' AND (A.CFPRO_ANT IS NULL OR A.CATEC_ANT IS NULL)"},
+        // A returned payment is booked under the annulment entry of the commitment.
         {"commitments not paid in full, net of their annulments",
          "SELECT COUNT(*) FROM DESPES C WHERE C.PKEMPA IS NULL AND C.VADEM + "
          "COALESCE((SELECT SUM(A.VADEM) FROM DESPES A WHERE A.PKEMPA = C.PKEMP), 0) <> "
-         "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = C.PKEMP), 0)"},
+         "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = C.PKEMP "
+         "OR P.PKEMP IN (SELECT A.PKEMP FROM DESPES A WHERE A.PKEMPA = C.PKEMP)), 0)"},
         {"payments outside 2012",
          "SELECT COUNT(*) FROM RATEIO_PAGAMENTO WHERE EXTRACT(YEAR FROM DTLAN) <> 2012"},
     };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "annexes/bimonthly/emp_lookups.h"
+#include "annexes/bimonthly/emp_statements.h"
+#include "annexes/bimonthly/rows_by_commitment.h"
+#include "generation/annex_generator.h"
+#include "platform/dataset/client_dataset.h"
+
+namespace albor {
+
+// The commitments file EMP<bim><yy>.TXT: every commitment of the bimester with its creditor,
+// classification and value, each followed by its payments, annulments and payment annulments
+// of the bimester; then those of commitments of earlier months. The creditor's CNPJ or CPF is
+// checked by its check digits.
+class Gera_EMP final : public AnnexGenerator {
+  public:
+    void prepare(AnnexFile& file) override;
+    ClientDataset& openMain(AnnexFile& file) override;
+    void writeRow(AnnexFile& file, ClientDataset& main) override;
+    void afterRows(AnnexFile& file) override;
+
+  private:
+    void writePayment(AnnexFile& file, ClientDataset& row, const Value& commitment, bool own);
+    void writePaymentAnnulment(AnnexFile& file, ClientDataset& row, const Value& orderOrCheque);
+
+    InvoiceRule invoices_;
+    FirstPayments firstPayments_;
+    ClientDataset cdsAux{QStringLiteral("cdsAux")};
+    RowsByCommitment CdsAux2{QStringLiteral("CdsAux2")};
+    RowsByCommitment CdsAux3{QStringLiteral("CdsAux3")};
+    RowsByCommitment CdsAux4{QStringLiteral("CdsAux4")};
+    ClientDataset CdsAux5{QStringLiteral("CdsAux5")};
+};
+
+}  // namespace albor
