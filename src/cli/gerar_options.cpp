@@ -57,6 +57,13 @@ class OptionReader {
     }
     QString arquivos(const QString& v) {
         for (const QString& f : v.split(u',', Qt::SkipEmptyParts)) {
+            if (f.trimmed().toUpper() == u"TODOS") {
+                // Every bimonthly file built; the annual ones are named one by one.
+                for (const AnnexEntry* e : catalogue_.of(Periodicity::Bimonthly))
+                    if (e->isAvailable())
+                        o_.choices.files.insert(e->key);
+                continue;
+            }
             const AnnexEntry* entry = catalogue_.find(f.trimmed().toUpper());
             if (!entry || !entry->isAvailable())
                 return QStringLiteral("arquivo não disponível: %1 (disponíveis: %2)")
@@ -149,7 +156,7 @@ QString gerarSummary(const AnnexCatalogue& catalogue, const std::vector<ImportEn
     if (!importKeys.isEmpty())
         files += QStringLiteral("; importações: ") + importKeys.join(u',');
     return QStringLiteral("gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: ") +
-           files + u')';
+           files + QStringLiteral("; TODOS: os bimestrais)");
 }
 
 }  // namespace albor::cli

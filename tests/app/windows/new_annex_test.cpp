@@ -101,7 +101,8 @@ TEST_F(NewAnnexTest, AToyEntryAppearsInThePanelTheRunAndTheCommandLine) {
                                      catalogue, {}, options),
               "");
     EXPECT_EQ(options.choices.files, (QSet<QString>{"TOY", "REC"}));
-    EXPECT_TRUE(cli::gerarSummary(catalogue, {}).endsWith("(LISTA: REC,TOY)"));
+    EXPECT_TRUE(
+        cli::gerarSummary(catalogue, {}).endsWith("(LISTA: REC,TOY; TODOS: os bimestrais)"));
 }
 
 }  // namespace
