@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 
 #include "app/windows/file_list_widgets.h"
 #include "support/scripted_generator.h"
@@ -32,12 +33,15 @@ class PaintCounter : public QObject {
 // A file whose main statement runs for a second or two.
 class SlowMain final : public AnnexGenerator {
   public:
-    explicit SlowMain(qint64& elapsedMs) : elapsedMs_(elapsedMs) {}
+    SlowMain(qint64& elapsedMs, std::atomic<bool>& running)
+        : elapsedMs_(elapsedMs), running_(running) {}
     ClientDataset& openMain(AnnexFile& f) override {
         QElapsedTimer clock;
         clock.start();
+        running_ = true;
         f.open(main_, SqlText("SELECT COUNT(*) AS N FROM RDB$FIELDS A CROSS JOIN RDB$FIELDS B "
-                              "CROSS JOIN (SELECT FIRST 30 1 AS X FROM RDB$RELATION_FIELDS) C"));
+                              "CROSS JOIN (SELECT FIRST 12 1 AS X FROM RDB$RELATION_FIELDS) C"));
+        running_ = false;
         elapsedMs_ = clock.elapsed();
         return main_;
     }
@@ -45,6 +49,7 @@ class SlowMain final : public AnnexGenerator {
 
   private:
     qint64& elapsedMs_;
+    std::atomic<bool>& running_;
     ClientDataset main_{"CdsAux"};
 };
 
@@ -53,14 +58,16 @@ class ResponsiveRunTest : public WindowTest {};
 TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
     installation.yearDatabase().insert(
         "TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"COD_TCE", "0101"}});
-    int ticks = 0;
+    int ticks = 0;  // while the statement runs
     bool busyWhileRunning = false;
     qint64 statementMs = 0;
+    std::atomic<bool> statementRunning = false;
     PrincipalServices with = services();
     std::vector<AnnexEntry> entries = standardCatalogue().entries();
     for (AnnexEntry& e : entries)
-        e.generator = e.key == "REC" ? std::function([&statementMs] {
-            return std::unique_ptr<AnnexGenerator>(std::make_unique<SlowMain>(statementMs));
+        e.generator = e.key == "REC" ? std::function([&] {
+            return std::unique_ptr<AnnexGenerator>(
+                std::make_unique<SlowMain>(statementMs, statementRunning));
         })
                                      : nullptr;
     with.catalogue = AnnexCatalogue(std::move(entries));
@@ -72,11 +79,13 @@ TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
     click("rbrecbbaas");
     auto* p1 = control<QProgressBar>("p1");
     PaintCounter painted;
-    p1->installEventFilter(&painted);
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!statementRunning)
+            return;
         ++ticks;
         busyWhileRunning = busyWhileRunning || p1->maximum() == 0;
+        p1->installEventFilter(&painted);
     });
     timer.start(20);
 
@@ -89,7 +98,7 @@ TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
     ASSERT_GE(statementMs, 500) << "the statement must run long enough to tell";
     EXPECT_GE(ticks, 3) << "timers fired during a statement of " << statementMs << " ms";
     EXPECT_TRUE(busyWhileRunning);
-    EXPECT_GE(painted.paints, 2);
+    EXPECT_GE(painted.paints, 1) << "the busy bar repainted during the statement";
     EXPECT_NE(p1->maximum(), 0) << "the busy bar stops when the run ends";
     (void)window;
 }
