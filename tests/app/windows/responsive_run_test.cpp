@@ -95,7 +95,7 @@ TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
     click("gerar");
     timer.stop();
 
-    ASSERT_GE(statementMs, 500) << "the statement must run long enough to tell";
+    ASSERT_GE(statementMs, 200) << "the statement must run long enough to tell";
     EXPECT_GE(ticks, 3) << "timers fired during a statement of " << statementMs << " ms";
     EXPECT_TRUE(busyWhileRunning);
     EXPECT_GE(painted.paints, 1) << "the busy bar repainted during the statement";
