@@ -51,6 +51,10 @@ TEST_F(CourtSearchWindow, ListsTheCourtTableFromTheTdFolder) {
     for (int c = 0; c < 3; ++c)
         captions << rows.headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions, QStringList({"Receita TCE", "Descrição", "Mov."}));
+    QCoreApplication::processEvents();
+    EXPECT_GT(window->DBGrid1->columnWidth(1), window->DBGrid1->columnWidth(0));
+    EXPECT_GT(window->DBGrid1->columnWidth(1), window->DBGrid1->columnWidth(2));
+    EXPECT_LE(window->width(), 1366);
     ASSERT_EQ(rows.rowCount(), 7);
     EXPECT_EQ(rows.data(rows.index(4, 0)).toString(), QStringLiteral("19110100"));
     EXPECT_EQ(rows.data(rows.index(4, 1)).toString(), QStringLiteral("Taxa d'Água e Esgoto"));
