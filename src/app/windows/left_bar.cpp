@@ -1,10 +1,31 @@
 #include "app/windows/left_bar.h"
 
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace albor {
+namespace {
+
+// Some of the product's captions end in blanks ("Entidades          "); the button keeps the
+// caption as given but centres the words alone.
+class SpeedButton final : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text = option.text.trimmed();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
+}  // namespace
 
 LeftBar::LeftBar(QWidget* parent) : QFrame(parent), layout_(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("BarraLateral"));
@@ -36,7 +57,7 @@ void LeftBar::addGroup(const QString& caption) {
 
 // Speed buttons: they never take the focus from the control being typed in.
 QToolButton* LeftBar::addButton(const char* name, const QString& caption) {
-    auto* button = new QToolButton(this);
+    auto* button = new SpeedButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setFocusPolicy(Qt::NoFocus);
