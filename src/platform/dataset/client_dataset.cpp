@@ -252,6 +252,10 @@ void ClientDataset::refreshView(const Record* keep) {
 }
 
 int ClientDataset::fieldIndex(const QString& name) const {
+    // Names are mostly written as the statement gives them: found without making a copy.
+    const auto exact = fieldsByName_.constFind(name);
+    if (exact != fieldsByName_.constEnd())
+        return *exact;
     return fieldsByName_.value(name.trimmed().toUpper(), -1);
 }
 
