@@ -1,5 +1,7 @@
 #include "annexes/standard_catalogue.h"
 
+#include "annexes/bimonthly/gera_des.h"
+#include "annexes/bimonthly/gera_dpf.h"
 #include "annexes/bimonthly/gera_rec.h"
 
 namespace albor {
@@ -54,12 +56,16 @@ AnnexCatalogue standardCatalogue() {
     AnnexEntry rec = bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12,
                                withPeriod("REC", "S"), "RECEITA", 10, annexTrailer(149), true);
     rec.generator = made<Gera_REC>();
+    AnnexEntry des = bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11,
+                               withPeriod("DES", "S"), "DESPESA", 10, annexTrailer(149), true);
+    des.generator = made<Gera_DES>();
+    AnnexEntry dpf = bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13,
+                               withPeriod("DPF", "S"), "DESPFUNC", 10, annexTrailer(149), true);
+    dpf.generator = made<Gera_DPF>();
     return AnnexCatalogue({
         std::move(rec),
-        bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
-                  10, annexTrailer(149), true),
-        bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
-                  "DESPFUNC", 10, annexTrailer(149), true),
+        std::move(des),
+        std::move(dpf),
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
                   annexTrailer(239), true),
         bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
