@@ -6,14 +6,15 @@
 //     main query, timed over a sample of rows and extrapolated to all of them.
 // Arguments: expenditure allocations (commitments are three per allocation).
 //
-//     build/bench/des/des_bench                 # 5 000 allocations, a short sample
-//     build/bench/des/des_bench --full --benchmark_counters_tabular=true
+//     build/bench/des/des_bench                 # 5 000 allocations, 20 rows sampled
+//     build/bench/des/des_bench --full --sample=300 --benchmark_counters_tabular=true
 //                                               # 5 000, 10 000 and 20 000, 300 rows sampled
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -195,10 +196,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--full") == 0)
             full = true;
+        else if (std::strncmp(argv[i], "--sample=", 9) == 0)
+            albor::sampledRows = std::atoi(argv[i] + 9);
         else
             args.push_back(argv[i]);
     }
-    albor::sampledRows = full ? 300 : 20;
     albor::registerAll(full ? std::vector<int>{5000, 10000, 20000} : std::vector<int>{5000});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

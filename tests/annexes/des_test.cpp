@@ -98,7 +98,7 @@ struct DesTest : AnnexFixture {
 // Entity 1, bimester 02 of 2012: two allocations of one classification summed, with a
 // carried-over commitment of the same classification (one record) and one liquidated before
 // the year; a classification only among carried-over commitments; a NULL category; every
-// missing part logged in order.
+// missing code logged in order.
 TEST_F(DesTest, EntityFileWithEveryCheck) {
     db.rows("DESDIS", kAllocationColumns,
             {{1, 1, Value(), "02", "003", "01", "0200301", "04", "122", "0002", "2003", "3.3.90.39",

@@ -15,7 +15,7 @@ inline const QStringList kAllocationColumns = {
     "MODALIDADE", "FONCODIGO", "BALCO",     "EXTRA",    "DOTAC"};
 
 // Allocations and carried-over commitments full of what the per-row statements' matching
-// decides: allocations sharing a FICHA, commitments sharing a PKEMP, NULL and empty parts,
+// decides: allocations sharing a FICHA, commitments sharing a PKEMP, NULL and empty codes,
 // codes with trailing blanks, liquidations before and inside the year, three entities and
 // two funds.
 inline void allocationsFullOfMatchingRules(dbbuild::YearDatabase& db) {

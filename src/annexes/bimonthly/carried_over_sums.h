@@ -12,7 +12,7 @@ namespace albor {
 // The carried-over commitments not liquidated before the year, summed per classification in
 // one pass. Each classification's statement sums the commitments of that classification
 // whose PKEMP is NOT IN the commitments liquidated before the year under the same
-// classification (or the same part of it, the group). Every liquidation is given first.
+// classification (or the same category, the group). Every liquidation is given first.
 class CarriedOverSums {
   public:
     // A commitment liquidated before the year, under the group.

@@ -3,7 +3,7 @@
 namespace albor {
 namespace {
 
-// Parts are joined by a character that no code holds.
+// Codes are joined by a character that no code holds.
 constexpr QChar kSeparator = QChar(0x1F);
 
 QString withoutTrailingBlanks(const QString& text) {
@@ -15,12 +15,12 @@ QString withoutTrailingBlanks(const QString& text) {
 
 }  // namespace
 
-std::optional<QString> classificationKey(std::initializer_list<Value> parts) {
+std::optional<QString> classificationKey(std::initializer_list<Value> codes) {
     QString key;
-    for (const Value& part : parts) {
-        if (part.isNull())
+    for (const Value& code : codes) {
+        if (code.isNull())
             return std::nullopt;
-        key += withoutTrailingBlanks(part.toString());
+        key += withoutTrailingBlanks(code.toString());
         key += kSeparator;
     }
     return key;

@@ -21,7 +21,7 @@ class ClassificationSums {
     // Adds the row's columns to the sums of the key.
     void add(const QString& key, ClientDataset& row);
     // The sums of the key in the order of the columns; NULL sums for a key no row had and
-    // for none (a classification with a NULL part matches no row).
+    // for none (a classification with a NULL code matches no row).
     std::vector<NullableSum> of(const std::optional<QString>& key) const;
 
   private:

@@ -15,7 +15,7 @@ Value at(ClientDataset& row, const char* column) {
 }
 
 // The classification of a row of the main, figures or carried-over statement; none when a
-// part is NULL.
+// code is NULL.
 std::optional<QString> classificationOf(ClientDataset& row) {
     return classificationKey({at(row, "CATEC"), at(row, "FONTERECURSO"), at(row, "CODLO"),
                               at(row, "FUNCAO"), at(row, "SUBFUNCAO"), at(row, "PROGRAMA"),
@@ -91,20 +91,20 @@ void writeAll(AnnexFile& file, ClientDataset& rows, const RecordLayout& layout) 
         file.write(layout, rows);
 }
 
-// The classification parts a row must have, in the order they are logged.
-void checkParts(AnnexFile& file, ClientDataset& main, const QString& catec) {
+// The classification codes a row must have, in the order they are logged.
+void checkCodes(AnnexFile& file, ClientDataset& main, const QString& catec) {
     const QString rt = QStringLiteral("1");
     if (catec.trimmed().isEmpty())
         file.log(rt, QStringLiteral("DESPESA_NIVEL"), QStringLiteral("CODIGO DA DESPESA"),
                  CampoVazio);
-    static const std::pair<const char*, const char*> parts[] = {
+    static const std::pair<const char*, const char*> codes[] = {
         {"FONTERECURSO", "EMPENHO/FICHA - FONTE DE RECURSO NÃO INFORMADA"},
         {"PROGRAMA", "EMPENHO/FICHA - PROGRAMA NÃO INFORMADO"},
         {"PROJATIV", "EMPENHO/FICHA - PROJETO/ATIVIDADE NÃO INFORMADO"},
         {"FUNCAO", "EMPENHO/FICHA - FUNCÃO NÃO INFORMADO"},
         {"SUBFUNCAO", "EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"},
     };
-    for (const auto& [column, description] : parts)
+    for (const auto& [column, description] : codes)
         if (main.fieldByName(QString::fromLatin1(column)).asString().trimmed().isEmpty())
             file.log(rt, QStringLiteral("EMPENHO/FICHA"), QString::fromUtf8(description),
                      CampoVazio);
@@ -159,7 +159,7 @@ void Gera_DES::readCarriedOver(AnnexFile& file) {
 
 void Gera_DES::writeRow(AnnexFile& file, ClientDataset& main) {
     const QString catec = main.fieldByName("CATEC").asString().remove(u'.');
-    checkParts(file, main, catec);
+    checkCodes(file, main, catec);
     const std::optional<QString> key = classificationOf(main);
     QHash<QString, Value> values = figureValues(figures_.of(key));
     values.insert(QStringLiteral("RPNPROC"), carriedOver_.of(key));
