@@ -193,6 +193,17 @@ const CarriedOver kCarriedOver[] = {
      "095/2011",
      "Reforma do prédio da Secretaria de Administração",
      {"04.122.0002.1005", "4.4.90.51", "0200301", "0", "01", "001"}},
+    // Its former coding came over from 2011 without the project or activity.
+    {807,
+     1471,
+     902,
+     11,
+     "OR",
+     "27.12.2011",
+     "3200.00",
+     "101/2011",
+     "Massa asfáltica para a operação tapa-buracos",
+     {"15.451.0050", "3.3.90.30", "0200701", "0", "01", "001"}},
 };
 
 // The tender, contract and agreement a commitment was made under.

@@ -20,6 +20,7 @@ const std::vector<ExpenditureAllocation>& allocations() {
         {208, 1, 0, "02.003.01", "04.122.0002.1005", "4.4.90.51", "001", "80000.00"},
         {402, 1, 1, "02.005.01", "10.301.0020.2020", "3.3.90.30", "202", "550000.00"},
         {601, 1, 0, "02.007.01", "15.451.0050.1050", "4.4.90.51", "001", "1200000.00"},
+        {602, 1, 0, "02.007.01", "15.451.0050.2050", "3.3.90.30", "001", "350000.00"},
     };
     return rows;
 }
@@ -67,6 +68,8 @@ void writeUnpaidAtYearEnd(CommitmentBook& book) {
          "Fornecimento de energia elétrica em dezembro de 2011", "20.12.2011", "118877"},
         {1460, 208, 24, "OR", "22.12.2011", "15000.00", "095/2011",
          "Reforma do prédio da Secretaria de Administração", "28.12.2011", "000777"},
+        {1471, 602, 11, "OR", "27.12.2011", "3200.00", "101/2011",
+         "Massa asfáltica para a operação tapa-buracos", "", ""},
     };
     for (const Unpaid& u : rows) {
         book.commit({.key = u.number,

@@ -2,20 +2,25 @@
 
 #include "annexes/annual/gera_anexo_ldo.h"
 #include "annexes/annual/ldo_members.h"
+#include "annexes/bimonthly/gera_des.h"
+#include "annexes/bimonthly/gera_dpf.h"
 #include "annexes/bimonthly/gera_emp.h"
 #include "annexes/bimonthly/gera_rec.h"
 
 namespace albor {
 namespace {
 
+using Factory = std::function<std::unique_ptr<AnnexGenerator>()>;
+
 template <class Generator>
-std::function<std::unique_ptr<AnnexGenerator>()> made() {
+Factory made() {
     return [] { return std::make_unique<Generator>(); };
 }
 
+// `generator` is left empty while the file is not built.
 AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int runOrder,
                      BaseNameRule name, const char* kind, int filler, RecordLayout trailer,
-                     bool logOpensFromList) {
+                     bool logOpensFromList, Factory generator = {}) {
     return {QString::fromLatin1(key),
             QString::fromUtf8(caption),
             QString::fromLatin1(box),
@@ -26,7 +31,7 @@ AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int 
             std::move(trailer),
             logOpensFromList,
             std::nullopt,
-            {}};
+            std::move(generator)};
 }
 
 BaseNameRule withPeriod(const char* prefix, const char* suffix = "") {
@@ -54,21 +59,17 @@ AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* 
 }  // namespace
 
 AnnexCatalogue standardCatalogue() {
-    AnnexEntry rec = bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12,
-                               withPeriod("REC", "S"), "RECEITA", 10, annexTrailer(149), true);
-    rec.generator = made<Gera_REC>();
-    AnnexEntry emp = bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"),
-                               "EMPENHO", 130, annexTrailer(269), true);
-    emp.generator = made<Gera_EMP>();
     return AnnexCatalogue({
-        std::move(rec),
+        bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12, withPeriod("REC", "S"), "RECEITA",
+                  10, annexTrailer(149), true, made<Gera_REC>()),
         bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
-                  10, annexTrailer(149), true),
+                  10, annexTrailer(149), true, made<Gera_DES>()),
         bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
-                  "DESPFUNC", 10, annexTrailer(149), true),
+                  "DESPFUNC", 10, annexTrailer(149), true, made<Gera_DPF>()),
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
                   annexTrailer(239), true),
-        std::move(emp),
+        bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
+                  annexTrailer(269), true, made<Gera_EMP>()),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
                   annexTrailer(239), false),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},

@@ -21,7 +21,7 @@ TEST_F(DemoYear2012, PreviousYearLeftUnpaidTheCommitmentsCarriedOver) {
         "SELECT A.NEMPG, A.CODIF, A.VADEM, B.RPROC FROM DESPES A "
         "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
         "WHERE B.BALCO LIKE '3211%' AND A.PKEMPA IS NULL ORDER BY A.NEMPG");
-    EXPECT_EQ(carried.size(), 5u);
+    EXPECT_EQ(carried.size(), 6u);
     EXPECT_EQ(test::queryTexts(year2011.connection(),
                                "SELECT S.NEMPG, S.CODIF, S.VADEM, IIF(S.VALIQ > 0, 'S', 'N') "
                                "FROM CALCULA_SITUACAO_COM_ANULACAO('31.12.2011') S "

@@ -65,7 +65,7 @@ TEST_F(DemoYear2012, GivesTheGenerationRunNothingToRefuse) {
     EXPECT_EQ(query("SELECT COUNT(*), COUNT(A.CFPRO_ANT), COUNT(A.CATEC_ANT) FROM DESPES A "
                     "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                     "WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'"),
-              (std::vector<TextRow>{{"6", "6", "6"}}));
+              (std::vector<TextRow>{{"7", "7", "7"}}));
 }
 
 TEST_F(DemoYear2012, RevenueLevelReportsTheForecastsAlterationsAndEntriesOfTheBudget) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "annexes/bimonthly/carried_over_sums.h"
+#include "annexes/bimonthly/classification_sums.h"
+#include "generation/annex_generator.h"
+#include "platform/dataset/client_dataset.h"
+
+namespace albor {
+
+// The expenditure file DES<bim><yy>S.TXT: the programs, projects and activities and budget
+// units that occur, then per budget classification of the year's allocations and of the
+// carried-over commitments the appropriations, the amounts committed, liquidated and paid,
+// and the carried-over commitments not liquidated before the year.
+class Gera_DES final : public AnnexGenerator {
+  public:
+    ClientDataset& openMain(AnnexFile& file) override;
+    void afterHeader(AnnexFile& file) override;
+    void writeRow(AnnexFile& file, ClientDataset& main) override;
+
+  private:
+    void writeRegisters(AnnexFile& file);
+    // The figures and the carried-over amounts of every classification, read once: each
+    // statement per classification would read every allocation again.
+    void readFigures(AnnexFile& file);
+    void readCarriedOver(AnnexFile& file);
+
+    ClientDataset CdsAux2{QStringLiteral("CdsAux2")};
+    ClientDataset CdsAux10{QStringLiteral("CdsAux10")};
+    ClientDataset cdsAux{QStringLiteral("cdsAux")};
+    ClassificationSums figures_{{QStringLiteral("DOTAC"), QStringLiteral("ALTDO"),
+                                 QStringLiteral("EMPMES"), QStringLiteral("EMPATUAL"),
+                                 QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL"),
+                                 QStringLiteral("PAGOATUAL")}};
+    CarriedOverSums carriedOver_;
+};
+
+}  // namespace albor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "annexes/bimonthly/carried_over_sums.h"
+#include "annexes/bimonthly/classification_sums.h"
+#include "generation/annex_generator.h"
+#include "platform/dataset/client_dataset.h"
+
+namespace albor {
+
+// The function file DPF<bim><yy>S.TXT: per function, subfunction and kind (ordinary or
+// intra-budget) the appropriations, the amounts committed and liquidated, and the
+// carried-over commitments not liquidated before the year. It has no field checks.
+class Gera_DPF final : public AnnexGenerator {
+  public:
+    ClientDataset& openMain(AnnexFile& file) override;
+    void afterHeader(AnnexFile& file) override;
+    void writeRow(AnnexFile& file, ClientDataset& main) override;
+
+  private:
+    // The figures and the carried-over amounts of every row, read once: each statement per
+    // row would read every allocation again.
+    void readFigures(AnnexFile& file);
+    void readCarriedOver(AnnexFile& file);
+
+    ClientDataset CdsAux2{QStringLiteral("CdsAux2")};
+    ClientDataset cdsAux{QStringLiteral("cdsAux")};
+    ClassificationSums figures_{{QStringLiteral("DOTAC"), QStringLiteral("ALTDO"),
+                                 QStringLiteral("EMPMES"), QStringLiteral("EMPATUAL"),
+                                 QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL")}};
+    CarriedOverSums carriedOver_;
+};
+
+}  // namespace albor
