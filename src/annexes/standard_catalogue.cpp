@@ -3,7 +3,9 @@
 #include "annexes/annual/gera_anexo_ldo.h"
 #include "annexes/annual/ldo_members.h"
 #include "annexes/bimonthly/gera_emp.h"
+#include "annexes/bimonthly/gera_lic.h"
 #include "annexes/bimonthly/gera_rec.h"
+#include "annexes/bimonthly/gera_sup.h"
 
 namespace albor {
 namespace {
@@ -60,21 +62,25 @@ AnnexCatalogue standardCatalogue() {
     AnnexEntry emp = bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"),
                                "EMPENHO", 130, annexTrailer(269), true);
     emp.generator = made<Gera_EMP>();
+    AnnexEntry lic = bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"),
+                               "LICITACAO", 100, annexTrailer(239), true);
+    lic.generator = made<Gera_LIC>();
+    AnnexEntry sup = bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"),
+                               "SUPFUNDOS", 90, annexTrailer(229), true);
+    sup.generator = made<Gera_SUP>();
     return AnnexCatalogue({
         std::move(rec),
         bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
                   10, annexTrailer(149), true),
         bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
                   "DESPFUNC", 10, annexTrailer(149), true),
-        bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
-                  annexTrailer(239), true),
+        std::move(lic),
         std::move(emp),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
                   annexTrailer(239), false),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
                   "OBRAS", 10, annexTrailer(149), false),
-        bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
-                  annexTrailer(229), true),
+        std::move(sup),
         // Its detail records carry no sequence number and its trailer is "9" alone.
         bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
                   false),
