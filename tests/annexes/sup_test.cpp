@@ -201,3 +201,25 @@ TEST_F(SupTest, EmptyBimester) {
     EXPECT_EQ(file("SUP0212.TXT"), header("SUPFUNDOS", 90) + trailer(2));
     EXPECT_EQ(file("log_erro_SUP0212.dat"), "<missing log_erro_SUP0212.dat>");
 }
+
+// Returns of one process, date and rendering are summed into one accounting; a return booked
+// under another process shows that process's first advance and total.
+TEST_F(SupTest, ReturnsOfOneDateAreSummed) {
+    entries({{1, 1, 10, 20, QDate(2012, 3, 1), money("100.00"), "AD", "P1", "Adiantamento"},
+             {2, 1, 10, 20, QDate(2012, 3, 20), money("-10.00"), "DA", "P1", "Dev."},
+             {3, 1, 10, 20, QDate(2012, 3, 20), money("-15.50"), "DA", "P1", "Dev."},
+             {4, 1, 10, 20, QDate(2012, 3, 21), money("-1.00"), "DA", "P9", "Dev."},
+             {9, 9, 10, 20, QDate(2012, 1, 9), money("40.00"), "AD", "P9", "Outro"}});
+    db.rows("DESPESAD", {"PKEMP", "DTPRESTACAO"},
+            {{2, QDate(2012, 3, 22)}, {3, QDate(2012, 3, 22)}, {4, QDate(2012, 3, 23)}});
+    generate("SUP");
+    const AdvanceLine a1{"P1",   kGabinete,   "Adiantamento", kMaria, "11144477735",
+                         "1025", "Assessora", "01/03/2012",   "1",    "00000000010000"};
+    EXPECT_EQ(file("SUP0212.TXT"),
+              header("SUPFUNDOS", 90) + a1.at(2) +
+                  accountingLine("P1", "01/03/2012", "00000000010000", "00000000002550",
+                                 "20/03/2012", "22/03/2012", 3) +
+                  accountingLine("P9", "09/01/2012", "00000000004000", "00000000000100",
+                                 "21/03/2012", "23/03/2012", 4) +
+                  trailer(5));
+}

@@ -48,8 +48,20 @@ Value objectOf(ClientDataset& row) {
     return singleLine(text(row, "OBJETO")).left(145);
 }
 
-QString documentOf(ClientDataset& row) {
-    return TamString(text(row, "DOCUMENTO").remove(u'.').remove(u'-').remove(u'/'), 14);
+QString withoutPunctuation(QString document) {
+    return TamString(document.remove(u'.').remove(u'-').remove(u'/'), 14);
+}
+
+QHash<QString, QString> supplierDocuments(AnnexFile& file) {
+    ClientDataset rows(QStringLiteral("CdsFornecedores"));
+    file.open(rows, lic_statements::supplierDocuments());
+    QHash<QString, QString> documents;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QString supplier = text(rows, "CODIF");
+        if (!documents.contains(supplier))
+            documents.insert(supplier, text(rows, "INSMF"));
+    }
+    return documents;
 }
 
 // The supplier's document type as a number without leading zeros ("01" gives 1); blank when
@@ -101,7 +113,8 @@ void writeAdditive(AnnexFile& file, ClientDataset& row) {
 // each read once for the whole file.
 void Gera_LIC::prepare(AnnexFile& file) {
     const LicScope scope = scopeOf(file);
-    tendersWritten_.clear();
+    citedWritten_.clear();
+    documents_ = supplierDocuments(file);
     wonItems_.load(file, scope);
     CdsAux2.open(file, lic_statements::participants(scope), lic_records::participant());
     CdsAux3.open(file, lic_statements::tenderContracts(scope), lic_records::contract());
@@ -121,9 +134,11 @@ void Gera_LIC::writeRow(AnnexFile& file, ClientDataset& main) {
 
     const Value tender = value(main, "NUMLIC");
     const QString process = text(main, "PROCESSO");
-    tendersWritten_.insert(tender.toString());
     CdsAux2.forEach(tender, [&](ClientDataset& row) { writeParticipant(file, row, tender); });
-    CdsAux3.forEach(tender, [&](ClientDataset& row) { writeContract(file, row, &process); });
+    CdsAux3.forEach(tender, [&](ClientDataset& row) {
+        citedWritten_.insert(text(row, "CITED"));
+        writeContract(file, row, &process);
+    });
 }
 
 // The contracts by waiver of tender, but for those already listed under a tender of the file.
@@ -131,15 +146,15 @@ void Gera_LIC::afterRows(AnnexFile& file) {
     file.open(CdsAux5, lic_statements::contractsWithoutTender(scopeOf(file)),
               {&lic_records::contract()});
     for (CdsAux5.first(); !CdsAux5.eof(); CdsAux5.next()) {
-        const Value tender = value(CdsAux5, "TENDER");
-        if (tender.isNull() || !tendersWritten_.contains(tender.toString()))
+        const Value cited = value(CdsAux5, "CITED");
+        if (cited.isNull() || !citedWritten_.contains(cited.toString()))
             writeContract(file, CdsAux5, nullptr);
     }
 }
 
 void Gera_LIC::writeParticipant(AnnexFile& file, ClientDataset& row, const Value& tender) {
     const WonItemList won = wonItems_.of(tender, value(row, "CODIF"));
-    const QString document = documentOf(row);
+    const QString document = withoutPunctuation(text(row, "DOCUMENTO"));
     checkFilled(file, row, "PROCESSO", kParticipant, "CADLIC", "PROCESSO");
     if (document.trimmed().isEmpty())
         file.log(kParticipant, QStringLiteral("DESFOR"), QStringLiteral("DOCUMENTO"), CampoVazio);
@@ -154,7 +169,7 @@ void Gera_LIC::writeParticipant(AnnexFile& file, ClientDataset& row, const Value
 // A contract, checked against its tender's process when it is listed under its tender, then
 // its additives.
 void Gera_LIC::writeContract(AnnexFile& file, ClientDataset& row, const QString* tenderProcess) {
-    const QString document = documentOf(row);
+    const QString document = withoutPunctuation(documents_.value(text(row, "CODIF")));
     checkContractProcess(file, row, tenderProcess);
     checkContract(file, row, document);
     QHash<QString, Value> values = opening(file);

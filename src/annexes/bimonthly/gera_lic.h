@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 
 #include "annexes/bimonthly/rows_by_key.h"
@@ -24,7 +25,8 @@ class Gera_LIC final : public AnnexGenerator {
     void writeContract(AnnexFile& file, ClientDataset& row, const QString* tenderProcess);
 
     WonItems wonItems_;
-    QSet<QString> tendersWritten_;
+    QHash<QString, QString> documents_;  // the suppliers' documents, by CODIF
+    QSet<QString> citedWritten_;         // tender numbers cited by contracts written under them
     ClientDataset cdsAux{QStringLiteral("cdsAux")};
     RowsByKey CdsAux2{QStringLiteral("CdsAux2")};
     RowsByKey CdsAux3{QStringLiteral("CdsAux3")};

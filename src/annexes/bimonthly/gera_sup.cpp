@@ -27,21 +27,27 @@ QString processOf(ClientDataset& row) {
     return TamString(text(row, "PROCESSO"), 20);
 }
 
-void writeAccounting(AnnexFile& file, ClientDataset& row) {
-    const QString process = processOf(row);
+void writeAccounting(AnnexFile& file, const AdvanceAccounting& accounting) {
+    const QString process = TamString(accounting.process.toString(), 20);
     if (process.trimmed().isEmpty())
         file.log(QStringLiteral("2"), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"),
                  CampoVazio);
     QHash<QString, Value> values = opening(file);
     values.insert(QStringLiteral("PROCESSO"), process);
-    file.write(sup_records::accounting(), RecordSource(row, values));
+    values.insert(QStringLiteral("DATAENTREGA"), accounting.delivery);
+    values.insert(QStringLiteral("PRAZO"), QStringLiteral("30"));
+    values.insert(QStringLiteral("VALOR"), accounting.advanced);
+    values.insert(QStringLiteral("SALDO"), accounting.balance);
+    values.insert(QStringLiteral("DATARECOLHIMENTO"), accounting.returned);
+    values.insert(QStringLiteral("DATAPRESTACAO"), accounting.rendered);
+    file.write(sup_records::accounting(), RecordSource(values));
 }
 
 }  // namespace
 
 // The accountings of every advance, read once for the whole file.
 void Gera_SUP::prepare(AnnexFile& file) {
-    CdsAux2.open(file, sup_statements::accountings(scopeOf(file)), sup_records::accounting());
+    accountings_.load(file, scopeOf(file));
 }
 
 ClientDataset& Gera_SUP::openMain(AnnexFile& file) {
@@ -65,8 +71,9 @@ void Gera_SUP::writeRow(AnnexFile& file, ClientDataset& main) {
     values.insert(QStringLiteral("CPF"), cpf);
     file.write(sup_records::advance(), RecordSource(main, values));
 
-    CdsAux2.forEach(main.fieldByName(QStringLiteral("EMPENHO")).value(),
-                    [&](ClientDataset& row) { writeAccounting(file, row); });
+    for (const AdvanceAccounting& accounting :
+         accountings_.of(main.fieldByName(QStringLiteral("EMPENHO")).value()))
+        writeAccounting(file, accounting);
 }
 
 }  // namespace albor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/bimonthly/rows_by_key.h"
+#include "annexes/bimonthly/advance_accountings.h"
 #include "generation/annex_generator.h"
 #include "platform/dataset/client_dataset.h"
 
@@ -15,8 +15,8 @@ class Gera_SUP final : public AnnexGenerator {
     void writeRow(AnnexFile& file, ClientDataset& main) override;
 
   private:
+    AdvanceAccountings accountings_;
     ClientDataset cdsAux{QStringLiteral("cdsAux")};
-    RowsByKey CdsAux2{QStringLiteral("CdsAux2")};
 };
 
 }  // namespace albor

@@ -20,11 +20,11 @@ SqlText inBimester(const QString& column, const LicScope& s) {
     return sql;
 }
 
-// The tenders of the file, on alias A of CADLIC.
-SqlText tendersOfTheBimester(const LicScope& s) {
-    SqlText sql = inBimester(QStringLiteral("A.DATAE"), s);
+// The tenders of the file, on the alias given of CADLIC.
+SqlText tendersOfTheBimester(const LicScope& s, const QString& alias = QStringLiteral("A")) {
+    SqlText sql = inBimester(alias + QStringLiteral(".DATAE"), s);
     if (!s.entity.isEmpty()) {
-        sql << "AND A.EMPRESA = ";
+        sql << "AND " << alias << ".EMPRESA = ";
         sql.bind(s.entity) << " ";
     }
     return sql;
@@ -46,7 +46,8 @@ const char* const kModalityCodes[8] = {"01", "02", "03", "05", "06", "07", "08",
 const char* const kLegalBasisCodes[8] = {"01", "02", "03", "05", "06", "21", "76", "47"};
 
 const char* const kContractColumns =
-    "A.CODIGO AS CONTRATO, A.VALCON AS VALOR, A.VIGENI AS DATA_INICIO, A.VIGENF AS DATA_FIM, "
+    "A.NUMLIC AS CITED, A.CODIF, A.CODIGO AS CONTRATO, A.VALCON AS VALOR, A.VIGENI AS DATA_INICIO, "
+    "A.VIGENF AS DATA_FIM, "
     "A.DTASSI AS DATA_ASS, A.DTPUBL AS DATA_PUB ";
 
 }  // namespace
@@ -82,13 +83,12 @@ SqlText wonItems(const LicScope& s) {
 
 SqlText tenderContracts(const LicScope& s) {
     SqlText sql;
-    sql << "SELECT C.NUMLIC AS GROUP_KEY, B.INSMF AS DOCUMENTO, "
-           "COALESCE(D.PROCESSO, A.NPROLI) AS PROCESSO, "
+    sql << "SELECT C.NUMLIC AS GROUP_KEY, COALESCE(D.PROCESSO, A.NPROLI) AS PROCESSO, "
         << kContractColumns
-        << "FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
-           "INNER JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC "
-           "LEFT JOIN CADLIC D ON D.NUMLIC = C.NUMLIC WHERE "
-        << inBimester(QStringLiteral("A.DTASSI"), s) << "ORDER BY A.RDB$DB_KEY";
+        << "FROM CONTRATOS A INNER JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC "
+           "INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC WHERE "
+        << inBimester(QStringLiteral("A.DTASSI"), s) << "AND "
+        << tendersOfTheBimester(s, QStringLiteral("D")) << "ORDER BY A.RDB$DB_KEY";
     return sql;
 }
 
@@ -106,13 +106,14 @@ SqlText additives(const LicScope& s) {
 
 SqlText contractsWithoutTender(const LicScope& s) {
     SqlText sql;
-    sql << "SELECT C.NUMLIC AS TENDER, B.INSMF AS DOCUMENTO, A.NPROLI AS PROCESSO, "
-        << kContractColumns
-        << "FROM CONTRATOS A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
-           "LEFT JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC WHERE "
+    sql << "SELECT A.NPROLI AS PROCESSO, " << kContractColumns << "FROM CONTRATOS A WHERE "
         << inBimester(QStringLiteral("A.DTASSI"), s)
         << "AND A.MODALI LIKE '%DISPENSA%' ORDER BY A.RDB$DB_KEY";
     return sql;
+}
+
+SqlText supplierDocuments() {
+    return SqlText(QStringLiteral("SELECT CODIF, INSMF FROM DESFOR"));
 }
 
 }  // namespace lic_statements

@@ -29,13 +29,17 @@ SqlText tenders(const LicScope& scope);
 SqlText participants(const LicScope& scope);
 // The items each participant won (SUBEM 1), by tender (NUMLIC), participant (CODIF) and item.
 SqlText wonItems(const LicScope& scope);
-// The contracts signed in the bimester for each tender (GROUP_KEY: the tender's NUMLIC).
+// The contracts signed in the bimester for each tender of the bimester (GROUP_KEY: the
+// tender's NUMLIC), with the tender number they cite (CITED) and their supplier (CODIF).
 SqlText tenderContracts(const LicScope& scope);
 // The additives of every contract signed in the bimester (GROUP_KEY: the contract's code).
 SqlText additives(const LicScope& scope);
 // The contracts signed in the bimester by waiver of tender (MODALI holds DISPENSA), with the
-// tender they cite, if any (TENDER).
+// tender number they cite, if any (CITED), and their supplier (CODIF).
 SqlText contractsWithoutTender(const LicScope& scope);
+// Every supplier's document (CODIF, INSMF): contracts may name a supplier not registered, and
+// an outer join to the suppliers would read them whole for each contract.
+SqlText supplierDocuments();
 
 }  // namespace lic_statements
 }  // namespace albor

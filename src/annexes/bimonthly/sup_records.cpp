@@ -40,11 +40,12 @@ const RecordLayout& accounting() {
     static const RecordLayout layout(
         QStringLiteral("2"),
         opening("2", {given(field::padded(QStringLiteral("PROCESSO"), 20)), field::blanks(1),
-                      field::dateText(QStringLiteral("DATAENTREGA")),
-                      field::padded(QStringLiteral("PRAZO"), 10),
-                      field::money(QStringLiteral("VALOR")), field::money(QStringLiteral("SALDO")),
-                      field::dateText(QStringLiteral("DATARECOLHIMENTO")),
-                      field::dateText(QStringLiteral("DATAPRESTACAO")), field::blanks(134),
+                      given(field::dateText(QStringLiteral("DATAENTREGA"))),
+                      given(field::padded(QStringLiteral("PRAZO"), 10)),
+                      given(field::money(QStringLiteral("VALOR"))),
+                      given(field::money(QStringLiteral("SALDO"))),
+                      given(field::dateText(QStringLiteral("DATARECOLHIMENTO"))),
+                      given(field::dateText(QStringLiteral("DATAPRESTACAO"))), field::blanks(134),
                       field::sequence()}));
     return layout;
 }

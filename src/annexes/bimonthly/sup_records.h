@@ -8,7 +8,8 @@ namespace albor::sup_records {
 
 // A cash advance granted in the bimester, 301 characters.
 const RecordLayout& advance();
-// An accounting of the advance: a return with its rendering of accounts, 240 characters.
+// An accounting of the advance: its returns of one date with their rendering of accounts, 240
+// characters, every value given by the generator.
 const RecordLayout& accounting();
 
 }  // namespace albor::sup_records

@@ -20,21 +20,22 @@ SqlText advances(const SupScope& s) {
     return sql;
 }
 
-SqlText accountings(const SupScope& s) {
+SqlText returns(const SupScope& s) {
     SqlText sql;
-    sql << "SELECT A.NEMPG AS GROUP_KEY, A.PROC AS PROCESSO, Z.DATAENTREGA, Z.VALOR, "
-           "CAST('30' AS VARCHAR(2)) AS PRAZO, SUM(A.VADEM) * -1 AS SALDO, "
-           "A.DATAE AS DATARECOLHIMENTO, B.DTPRESTACAO AS DATAPRESTACAO FROM DESPES A "
-           "LEFT JOIN DESPESAD B ON B.PKEMP = A.PKEMP "
-           "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
-           "LEFT JOIN (SELECT Y.PROC, MIN(Y.DATAE) AS DATAENTREGA, SUM(Y.VADEM) AS VALOR "
-           "FROM DESPES Y WHERE Y.TPEM = 'AD' GROUP BY Y.PROC) Z ON Z.PROC = A.PROC "
-           "WHERE C.EXTRA = 'N' "
-        << s.filter.andCondition(QStringLiteral("C"))
-        << "AND A.TPEM = 'DA' "
-           "GROUP BY A.NEMPG, A.PROC, A.DATAE, B.DTPRESTACAO, Z.DATAENTREGA, Z.VALOR "
-           "ORDER BY A.NEMPG, A.PROC, A.DATAE, B.DTPRESTACAO";
+    sql << "SELECT A.NEMPG AS GROUP_KEY, A.PKEMP, A.PROC AS PROCESSO, A.DATAE, A.VADEM "
+           "FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA WHERE C.EXTRA = 'N' "
+        << s.filter.andCondition(QStringLiteral("C")) << "AND A.TPEM = 'DA'";
     return sql;
+}
+
+SqlText renderings() {
+    return SqlText(QStringLiteral("SELECT PKEMP, DTPRESTACAO FROM DESPESAD"));
+}
+
+SqlText advancesByProcess() {
+    return SqlText(
+        QStringLiteral("SELECT PROC, MIN(DATAE) AS DATAENTREGA, SUM(VADEM) AS VALOR FROM DESPES "
+                       "WHERE TPEM = 'AD' AND PROC IS NOT NULL GROUP BY PROC"));
 }
 
 }  // namespace albor::sup_statements

@@ -13,18 +13,22 @@ struct SupScope {
     EntityFilter filter;
 };
 
-// The statements of the cash advances file.
+// The statements of the cash advances file. The accountings of the advances are read once for
+// the whole file, from three statements without outer joins: per advance, or through outer
+// joins to tables without an index on their keys, they would read those tables whole for each
+// advance or return.
 namespace sup_statements {
 
 // The cash advances (commitments of type 'AD') granted in the bimester to servants.
 SqlText advances(const SupScope& scope);
 
-// The accountings of every advance, whatever their date: its returns (entries of type 'DA'
-// with the advance's commitment number, GROUP_KEY), one row per process, return date and
-// rendering date, each with the earliest date and the total of the advances of its process.
-// Run once for the whole file: per advance, the sums over the process would read the
-// commitments table whole for each advance.
-SqlText accountings(const SupScope& scope);
+// The returns of every advance, whatever their date: the entries of type 'DA' (PKEMP), with the
+// commitment number of their advance (GROUP_KEY), process, date and value.
+SqlText returns(const SupScope& scope);
+// The renderings of accounts of the entries (PKEMP, DTPRESTACAO).
+SqlText renderings();
+// The earliest date (DATAENTREGA) and the total (VALOR) of the advances of each process (PROC).
+SqlText advancesByProcess();
 
 }  // namespace sup_statements
 }  // namespace albor
