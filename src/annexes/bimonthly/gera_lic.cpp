@@ -48,10 +48,12 @@ Value objectOf(ClientDataset& row) {
     return singleLine(text(row, "OBJETO")).left(145);
 }
 
-QString withoutPunctuation(QString document) {
+// The document without ".", "-" and "/", blank-padded to 14.
+QString documentField(QString document) {
     return TamString(document.remove(u'.').remove(u'-').remove(u'/'), 14);
 }
 
+// The first document registered for each supplier.
 QHash<QString, QString> supplierDocuments(AnnexFile& file) {
     ClientDataset rows(QStringLiteral("CdsFornecedores"));
     file.open(rows, lic_statements::supplierDocuments());
@@ -154,7 +156,7 @@ void Gera_LIC::afterRows(AnnexFile& file) {
 
 void Gera_LIC::writeParticipant(AnnexFile& file, ClientDataset& row, const Value& tender) {
     const WonItemList won = wonItems_.of(tender, value(row, "CODIF"));
-    const QString document = withoutPunctuation(text(row, "DOCUMENTO"));
+    const QString document = documentField(text(row, "DOCUMENTO"));
     checkFilled(file, row, "PROCESSO", kParticipant, "CADLIC", "PROCESSO");
     if (document.trimmed().isEmpty())
         file.log(kParticipant, QStringLiteral("DESFOR"), QStringLiteral("DOCUMENTO"), CampoVazio);
@@ -169,7 +171,7 @@ void Gera_LIC::writeParticipant(AnnexFile& file, ClientDataset& row, const Value
 // A contract, checked against its tender's process when it is listed under its tender, then
 // its additives.
 void Gera_LIC::writeContract(AnnexFile& file, ClientDataset& row, const QString* tenderProcess) {
-    const QString document = withoutPunctuation(documents_.value(text(row, "CODIF")));
+    const QString document = documentField(documents_.value(text(row, "CODIF")));
     checkContractProcess(file, row, tenderProcess);
     checkContract(file, row, document);
     QHash<QString, Value> values = opening(file);
