@@ -19,6 +19,8 @@ void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t 
         demo::writeRegisters(db, 2012);
         writeSyntheticRevenue(db, random, size.revenueAllocations);
         writeSyntheticExpenditure(db, random, size.expenditureAllocations, size.commitments);
+        writeSyntheticTenders(db, random, size.tenders);
+        writeSyntheticAdvances(db, random, size.advances, size.expenditureAllocations);
     });
 }
 

@@ -9,6 +9,14 @@ void writeSyntheticRevenue(fb::Connection& db, RandomSource& random, int allocat
 void writeSyntheticExpenditure(fb::Connection& db, RandomSource& random, int allocations,
                                int commitments);
 
+// Tenders of every modality with three bidders each, the items each won, one or two contracts
+// and now and then an additive; every tenth tender a contract by waiver of tender besides.
+void writeSyntheticTenders(fb::Connection& db, RandomSource& random, int tenders);
+// Cash advances to servants on the budget's allocations; two in three with a return of a
+// tenth a month later and its rendering of accounts.
+void writeSyntheticAdvances(fb::Connection& db, RandomSource& random, int advances,
+                            int allocations);
+
 // A random amount between the two whole amounts, in cents.
 Decimal randomAmount(RandomSource& random, int lowest, int highest);
 

@@ -47,6 +47,12 @@ void writeTenders(fb::Connection& db) {
         {7, 2, "012/2012", "CV 001/2012", "12000007004",
          "Aquisição de material de expediente para a Câmara Municipal", "CCO2", "04.09.2012",
          "05.09.2012", "4500.00"},
+        {8, 1, "026/2012", "LE 001/2012", "12000003870",
+         "Leilão de veículos e máquinas inservíveis do pátio municipal", "LE10", "12.03.2012",
+         "14.03.2012", "85000.00"},
+        {9, 1, "029/2012", "DL 002/2012", "12000004105",
+         "Aquisição de gêneros alimentícios para a merenda escolar - chamada pública", "DIS1",
+         "03.04.2012", "04.04.2012", "24000.00"},
     };
     RowInsert insert(db, "CADLIC",
                      {"NUMLIC", "EMPRESA", "PROCESSO", "PROCLIC", "RECIBO_TCE_QZ", "DISCR",
@@ -78,6 +84,8 @@ void writeBids(fb::Connection& db) {
                {7, 14},
                {7, 28},
                {7, 29}});
+    // The auction's bidders and the chamada pública's single supplier.
+    RowInsert(db, "PROLIC", {"NUMLIC", "CODIF"}).rows({{8, 18}, {8, 19}, {8, 13}, {9, 18}});
     struct Bid {
         int tender;
         int item;
@@ -95,7 +103,9 @@ void writeBids(fb::Connection& db) {
         {3, 7, 14, 1, "2350.00"},    {3, 8, 14, 1, "1350.00"},    {3, 8, 29, 0, "1490.00"},
         {4, 1, 10, 1, "1500000.00"}, {4, 1, 24, 0, "1560000.00"}, {5, 1, 13, 1, "30000.00"},
         {6, 1, 22, 1, "12000.00"},   {7, 1, 14, 1, "1800.00"},    {7, 2, 14, 1, "1200.00"},
-        {7, 3, 29, 1, "1500.00"},    {7, 3, 28, 0, "1640.00"},
+        {7, 3, 29, 1, "1500.00"},    {7, 3, 28, 0, "1640.00"},    {8, 1, 19, 1, "42000.00"},
+        {8, 2, 19, 1, "18500.00"},   {8, 3, 13, 1, "9800.00"},    {8, 1, 18, 0, "40500.00"},
+        {9, 1, 18, 1, "14000.00"},   {9, 2, 18, 1, "10000.00"},
     };
     RowInsert insert(db, "CADPRO", {"NUMLIC", "ITEM", "CODIF", "SUBEM", "VATO1"});
     for (const Bid& b : bids)
@@ -124,6 +134,8 @@ void writeContracts(fb::Connection& db) {
          "28.02.2013", "27.02.2012", "29.02.2012"},
         {"034/2012", 11, 2, "032/2012", "TOMADA DE PREÇOS", "1450000.00", "02.05.2012",
          "31.03.2013", "27.04.2012", "30.04.2012"},
+        {"030/2012", 18, 9, "029/2012", "DISPENSA DE LICITAÇÃO", "24000.00", "10.04.2012",
+         "31.12.2012", "09.04.2012", "10.04.2012"},
         {"045/2012", 23, 0, "048/2012", "DISPENSA DE LICITAÇÃO", "60000.00", "16.07.2012",
          "31.12.2012", "14.07.2012", "16.07.2012"},
         {"060/2012", 10, 4, "055/2012", "CONCORRÊNCIA", "1500000.00", "03.09.2012", "02.09.2013",

@@ -5,7 +5,9 @@
 #include "annexes/bimonthly/gera_des.h"
 #include "annexes/bimonthly/gera_dpf.h"
 #include "annexes/bimonthly/gera_emp.h"
+#include "annexes/bimonthly/gera_lic.h"
 #include "annexes/bimonthly/gera_rec.h"
+#include "annexes/bimonthly/gera_sup.h"
 
 namespace albor {
 namespace {
@@ -67,7 +69,7 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
                   "DESPFUNC", 10, annexTrailer(149), true, made<Gera_DPF>()),
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
-                  annexTrailer(239), true),
+                  annexTrailer(239), true, made<Gera_LIC>()),
         bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
                   annexTrailer(269), true, made<Gera_EMP>()),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
@@ -75,7 +77,7 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
                   "OBRAS", 10, annexTrailer(149), false),
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
-                  annexTrailer(229), true),
+                  annexTrailer(229), true, made<Gera_SUP>()),
         // Its detail records carry no sequence number and its trailer is "9" alone.
         bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
                   false),
