@@ -82,6 +82,13 @@ TEST_F(Modelo23Window, WithoutADateNothingRuns) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(Modelo23Window, AnImpossibleDateRunsNothingAndTheWindowStaysOpen) {
+    window->DATAE2->setText("31/02/2012");
+    window->btnok->click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(Modelo23Window, ConfirmingShowsTheReportOfTheChosenEntityAndMayBeRepeated) {
     window->DATAE2->setText("30/06/2012");
     window->btnok->click();
