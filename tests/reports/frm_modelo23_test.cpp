@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -87,6 +88,19 @@ TEST_F(Modelo23Window, AnImpossibleDateRunsNothingAndTheWindowStaysOpen) {
     window->btnok->click();
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Modelo23Window, EnterAndDownInTheDateMoveOnUpMovesBack) {
+    QApplication::setActiveWindow(window.get());
+    for (const auto& [key, expected] :
+         std::vector<std::pair<int, QWidget*>>{{Qt::Key_Return, window->CkValor},
+                                               {Qt::Key_Down, window->CkValor},
+                                               {Qt::Key_Up, window->cbent}}) {
+        window->DATAE2->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window->DATAE2, &press);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << key;
+    }
 }
 
 TEST_F(Modelo23Window, ConfirmingShowsTheReportOfTheChosenEntityAndMayBeRepeated) {

@@ -52,6 +52,7 @@ TFrmModelo23::TFrmModelo23(Services services, QWidget* parent)
     DATAE2->installEventFilter(this);
     calendarButton = named(new QToolButton(this), "DATAE2Button");
     calendarButton->setArrowType(Qt::DownArrow);
+    calendarButton->setFocusPolicy(Qt::NoFocus);  // part of the date edit, not a stop of its own
     CkValor = named(new QCheckBox(QStringLiteral("Filtrar somente empenhos com valores"), this),
                     "CkValor");
     CkValor->setChecked(true);
