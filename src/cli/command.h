@@ -15,6 +15,7 @@ struct Command {
     const char* synopsis;  // the arguments, as the help shows them
     QString summary;       // one line for the help
     CommandFunction run;
+    bool draws = false;  // runs with a windowless GUI application (fonts, painting)
 };
 
 }  // namespace albor::cli

@@ -6,6 +6,7 @@
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
+#include "cli/modelo23_command.h"
 
 namespace albor::cli {
 
@@ -27,6 +28,11 @@ const std::vector<Command>& commands() {
          QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
                         "bases 2012 e 2011, tabelas do Tribunal, banco do Orva)"),
          runDemoCommand},
+        {"modelo23", "--entidade E --ate DD/MM/AAAA [--todos] --pdf ARQUIVO",
+         QString::fromUtf8("grava em PDF o Modelo 23 (restos a pagar inscritos, pagos e "
+                           "cancelados) da entidade E, ou de todas com 0; --todos mantém os "
+                           "empenhos sem valores"),
+         runModelo23Command, true},
     };
     return table;
 }

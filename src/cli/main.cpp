@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/program_folder.h"
@@ -49,8 +51,18 @@ std::optional<int> takeGlobalOptions(QStringList& args, QTextStream& out, QTextS
     return std::nullopt;
 }
 
-int runCommand(const Command& command, const QStringList& args, QTextStream& out,
-               QTextStream& err) {
+// The application object the command runs under: a command that draws gets a GUI
+// application on the offscreen platform, so that it needs no display.
+std::unique_ptr<QCoreApplication> makeApplication(const Command& command, int& argc, char** argv) {
+    if (!command.draws)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int runCommand(const Command& command, const QStringList& args, QTextStream& out, QTextStream& err,
+               int& argc, char** argv) {
+    const auto application = makeApplication(command, argc, argv);
     if (args == QStringList{QStringLiteral("--help")}) {
         out << commandHelp(command) << '\n';
         return kSuccess;
@@ -69,7 +81,7 @@ int runCommand(const Command& command, const QStringList& args, QTextStream& out
 }
 
 // Runs the command the arguments name, with the global options in front of it.
-int dispatch(QStringList args, QTextStream& out, QTextStream& err) {
+int dispatch(QStringList args, QTextStream& out, QTextStream& err, int& argc, char** argv) {
     if (const auto status = takeGlobalOptions(args, out, err))
         return *status;
     if (args.isEmpty())
@@ -77,15 +89,17 @@ int dispatch(QStringList args, QTextStream& out, QTextStream& err) {
     const Command* command = findCommand(args.first());
     if (!command)
         return usageError(err, QStringLiteral("comando desconhecido: ") + args.first());
-    return runCommand(*command, args.mid(1), out, err);
+    return runCommand(*command, args.mid(1), out, err, argc, argv);
 }
 
 }  // namespace
 }  // namespace albor::cli
 
 int main(int argc, char* argv[]) {
-    const QCoreApplication application(argc, argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return albor::cli::dispatch(QCoreApplication::arguments().mid(1), out, err);
+    return albor::cli::dispatch(args, out, err, argc, argv);
 }

@@ -3,6 +3,8 @@
 #include "app/funcoes.h"
 #include "app/windows/principal.h"
 #include "registers/class_rec.h"
+#include "reports/window/frm_modelo23.h"
+#include "reports/window/report_preview.h"
 
 namespace albor {
 
@@ -11,6 +13,11 @@ RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     windows.classRec = [&messages](TFrmPrincipalalbor& owner) {
         TFrmClassRec window({owner.installation().Conexao, messages,
                              [](const QString& code) { return CaminhoSistema(code); }},
+                            &owner);
+        window.exec();
+    };
+    windows.modelo23 = [&messages](TFrmPrincipalalbor& owner) {
+        TFrmModelo23 window({owner.installation().Conexao, messages, reports::showPrintPreview},
                             &owner);
         window.exec();
     };
