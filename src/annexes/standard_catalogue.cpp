@@ -2,6 +2,8 @@
 
 #include "annexes/annual/gera_anexo_ldo.h"
 #include "annexes/annual/ldo_members.h"
+#include "annexes/bimonthly/gera_anexo21.h"
+#include "annexes/bimonthly/gera_anexo42.h"
 #include "annexes/bimonthly/gera_emp.h"
 #include "annexes/bimonthly/gera_rec.h"
 
@@ -60,6 +62,13 @@ AnnexCatalogue standardCatalogue() {
     AnnexEntry emp = bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"),
                                "EMPENHO", 130, annexTrailer(269), true);
     emp.generator = made<Gera_EMP>();
+    AnnexEntry a21 = bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
+                               annexTrailer(239), false);
+    a21.generator = made<Gera_Anexo21>();
+    // Its detail records carry no sequence number and its trailer is "9" alone.
+    AnnexEntry a42 = bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10,
+                               bareTrailer(), false);
+    a42.generator = made<Gera_Anexo42>();
     return AnnexCatalogue({
         std::move(rec),
         bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
@@ -69,15 +78,12 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
                   annexTrailer(239), true),
         std::move(emp),
-        bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
-                  annexTrailer(239), false),
+        std::move(a21),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
                   "OBRAS", 10, annexTrailer(149), false),
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
                   annexTrailer(229), true),
-        // Its detail records carry no sequence number and its trailer is "9" alone.
-        bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
-                  false),
+        std::move(a42),
         annual("29", 8, false, "LDOMETAS.XML",
                "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
                "Metas Fiscais"),
