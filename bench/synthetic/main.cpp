@@ -1,4 +1,5 @@
-// synthetic-municipality PATH [--revenue N] [--expenditure N] [--commitments N] [--seed N]
+// synthetic-municipality PATH [--revenue N] [--expenditure N] [--commitments N] [--agreements N]
+//                        [--seed N]
 //
 // Builds the large synthetic municipality into a new year database file at PATH and reports
 // how long it took.
@@ -38,6 +39,8 @@ std::optional<Options> parse(const QStringList& args) {
             options.size.expenditureAllocations = static_cast<int>(value);
         else if (arg == QLatin1String("--commitments"))
             options.size.commitments = static_cast<int>(value);
+        else if (arg == QLatin1String("--agreements"))
+            options.size.agreements = static_cast<int>(value);
         else if (arg == QLatin1String("--seed"))
             options.seed = value;
         else
@@ -57,7 +60,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parse(app.arguments());
     if (!options) {
         err << "usage: synthetic-municipality PATH [--revenue N] [--expenditure N] "
-               "[--commitments N] [--seed N]\n";
+               "[--commitments N] [--agreements N] [--seed N]\n";
         return 2;
     }
     QElapsedTimer timer;

@@ -1,5 +1,7 @@
 #include "synthetic/synthetic_municipality.h"
 
+#include <algorithm>
+
 #include "dbbuild/year_schema.h"
 #include "demo/demo_municipality.h"
 #include "demo/row_insert.h"
@@ -19,6 +21,8 @@ void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t 
         demo::writeRegisters(db, 2012);
         writeSyntheticRevenue(db, random, size.revenueAllocations);
         writeSyntheticExpenditure(db, random, size.expenditureAllocations, size.commitments);
+        writeSyntheticAgreements(db, random, std::min(size.agreements, size.commitments),
+                                 size.commitments);
     });
 }
 

@@ -127,26 +127,32 @@ struct A42Test : AnnexFixture {
 
 // The prefeitura (kind 1): its record and responsible person, the executive's units with
 // the prefeitura as managing entity, their authorisers from the unit's register or, without
-// one, the entity's own.
+// one, the entity's own. A fund chosen beside the entity changes nothing.
 TEST_F(A42Test, EntityOfTheExecutive) {
     budgetLaw(QDate(2011, 12, 12));
     entities();
     units();
+    for (const bool fundo : {false, true}) {
+        SCOPED_TRACE(fundo ? "fundo" : "entidade");
+        inputs.fundo = fundo;
+        inputs.edfundo = QStringLiteral("3");
 
-    generate("A42");
+        generate("A42");
 
-    EXPECT_EQ(
-        file("A420212.TXT"),
-        header("ANEXO42", 10) + kPrefeitura + kPrefeito +
-            unitLine("0000200201", "Gabinete do Prefeito", "1181", "15/03/1993", "0000000001") +
-            unitLine("0002003'01", "Secretaria de Finanças", "", "", "0000000001") +
-            authoriserLine("45678912364", "José Roberto Almeida", "Prefeito Municipal",
-                           "0000200201") +
-            authoriserLine("78912345664", "Paulo Martins", "Secretário de Finanças", "0002003'01") +
-            "9\r\n");
-    EXPECT_EQ(file("log_erro_A420212.dat"),
-              missingDate(5, "DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: 02003'01"));
-    EXPECT_EQ(error2, 1);
+        EXPECT_EQ(
+            file("A420212.TXT"),
+            header("ANEXO42", 10) + kPrefeitura + kPrefeito +
+                unitLine("0000200201", "Gabinete do Prefeito", "1181", "15/03/1993", "0000000001") +
+                unitLine("0002003'01", "Secretaria de Finanças", "", "", "0000000001") +
+                authoriserLine("45678912364", "José Roberto Almeida", "Prefeito Municipal",
+                               "0000200201") +
+                authoriserLine("78912345664", "Paulo Martins", "Secretário de Finanças",
+                               "0002003'01") +
+                "9\r\n");
+        EXPECT_EQ(file("log_erro_A420212.dat"),
+                  missingDate(5, "DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: 02003'01"));
+        EXPECT_EQ(error2, 1);
+    }
 }
 
 // The câmara (kind 2): the legislature's unit, whose authoriser is the one of the câmara's
