@@ -51,8 +51,8 @@ void writeSyntheticAgreements(fb::Connection& db, RandomSource& random, int agre
             additive.row({code, QStringLiteral("%1º Termo Aditivo").arg(term),
                           QStringLiteral("Aditivo %1 do convênio %2").arg(term).arg(n),
                           randomAmount(random, 0, 50000), starts.addMonths(term)});
-        for (int part = 1, parts = random.between(0, 3); part <= parts; ++part)
-            rendering.row({n, starts.addMonths(part), randomAmount(random, 1000, 300000)});
+        for (int month = 1, months = random.between(0, 3); month <= months; ++month)
+            rendering.row({n, starts.addMonths(month), randomAmount(random, 1000, 300000)});
         // Each agreement is reached through one commitment of the year.
         link.execute({n, code, 1 + (n - 1) * commitments / agreements});
     }
