@@ -1,5 +1,7 @@
 #include "synthetic/synthetic_municipality.h"
 
+#include <algorithm>
+
 #include "dbbuild/year_schema.h"
 #include "demo/demo_municipality.h"
 #include "demo/row_insert.h"
@@ -21,6 +23,8 @@ void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t 
         writeSyntheticExpenditure(db, random, size.expenditureAllocations, size.commitments);
         writeSyntheticTenders(db, random, size.tenders);
         writeSyntheticAdvances(db, random, size.advances, size.expenditureAllocations);
+        writeSyntheticAgreements(db, random, std::min(size.agreements, size.commitments),
+                                 size.commitments);
     });
 }
 

@@ -14,6 +14,7 @@ struct SyntheticSize {
     int commitments = 60000;
     int tenders = 0;   // with their participants, items, contracts and additives
     int advances = 0;  // cash advances to servants, most with their return
+    int agreements = 2000;
 };
 
 // A large municipality for benchmarks: the demo municipality's registers (entities, funds,
@@ -24,9 +25,10 @@ struct SyntheticSize {
 // commitments carried over from 2011, with their former classification. Every commitment of
 // 2012 is liquidated with an invoice and paid from its allocation's account; some are partly
 // annulled first; one in 25 has a tenth of its payment returned later. Tenders of every
-// modality and cash advances, when asked for. Creditors include two
-// with wrong check digits, invoices some numbers with a dot or a slash. Fiscal year 2012. The
-// same size and seed give the same rows.
+// modality and cash advances, when asked for. Agreements, spread over the year, are each
+// reached through one commitment, with their contracts, additives and renderings of accounts.
+// Creditors include two with wrong check digits, invoices some numbers with a dot or a slash.
+// Fiscal year 2012. The same size and seed give the same rows.
 void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t seed);
 
 // Creates the year database file at path (which must not exist) and fills it.

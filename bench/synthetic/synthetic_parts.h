@@ -8,6 +8,10 @@ namespace albor::synthetic {
 void writeSyntheticRevenue(fb::Connection& db, RandomSource& random, int allocations);
 void writeSyntheticExpenditure(fb::Connection& db, RandomSource& random, int allocations,
                                int commitments);
+// Agreements spread over the year, each with its contract, some additives and renderings of
+// accounts, and reached through one commitment of the year (among `commitments`).
+void writeSyntheticAgreements(fb::Connection& db, RandomSource& random, int agreements,
+                              int commitments);
 
 // Tenders of every modality with three bidders each, the items each won, one or two contracts
 // and now and then an additive; every tenth tender a contract by waiver of tender besides.

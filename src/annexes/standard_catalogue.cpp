@@ -2,6 +2,8 @@
 
 #include "annexes/annual/gera_anexo_ldo.h"
 #include "annexes/annual/ldo_members.h"
+#include "annexes/bimonthly/gera_anexo21.h"
+#include "annexes/bimonthly/gera_anexo42.h"
 #include "annexes/bimonthly/gera_des.h"
 #include "annexes/bimonthly/gera_dpf.h"
 #include "annexes/bimonthly/gera_emp.h"
@@ -73,14 +75,14 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
                   annexTrailer(269), true, made<Gera_EMP>()),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
-                  annexTrailer(239), false),
+                  annexTrailer(239), false, made<Gera_Anexo21>()),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
                   "OBRAS", 10, annexTrailer(149), false),
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
                   annexTrailer(229), true, made<Gera_SUP>()),
         // Its detail records carry no sequence number and its trailer is "9" alone.
         bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
-                  false),
+                  false, made<Gera_Anexo42>()),
         annual("29", 8, false, "LDOMETAS.XML",
                "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
                "Metas Fiscais"),

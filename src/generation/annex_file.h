@@ -37,6 +37,8 @@ class AnnexFile {
     const EntityFilter& filter() const { return filter_; }
     Installation& installation() { return context_.installation; }
     Progress& progress() { return context_.progress; }
+    // The run's clock, which dates the headers.
+    QDateTime now() const { return context_.clock(); }
 
     // Gives the dataset the statement and opens it on the year's database; a dataset opened
     // again with the same text runs the statement it prepared the first time. The layouts

@@ -14,7 +14,8 @@ namespace {
 using test::queryTexts;
 using test::TextRow;
 
-const synthetic::SyntheticSize kSmall{50, 200, 600};
+const synthetic::SyntheticSize kSmall{
+    .revenueAllocations = 50, .expenditureAllocations = 200, .commitments = 600, .agreements = 30};
 
 class SyntheticMunicipality : public ::testing::Test {
   protected:
@@ -54,6 +55,9 @@ TEST_F(SyntheticMunicipality, HasTheRowsOfItsSize) {
         {"SELECT COUNT(*) FROM ORDPAG", "600"},
         {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO", "624"},
         {"SELECT COUNT(*) FROM RATEIO_PAGAMENTO WHERE VALOR < 0", "24"},
+        {"SELECT COUNT(*) FROM CADCONV", "30"},
+        {"SELECT COUNT(*) FROM CONTRATOS", "30"},
+        {"SELECT COUNT(*) FROM DESPES WHERE CONVENIO IS NOT NULL AND CONTRATO IS NOT NULL", "30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
