@@ -39,7 +39,12 @@ Municipality& municipality(int agreements) {
     if (!m) {
         m = std::make_unique<Municipality>();
         const QString path = m->dir.path() + "/VORM2012.FDB";
-        synthetic::buildSynthetic(path, {100, 2000, 20000, agreements}, 42);
+        synthetic::buildSynthetic(path,
+                                  {.revenueAllocations = 100,
+                                   .expenditureAllocations = 2000,
+                                   .commitments = 20000,
+                                   .agreements = agreements},
+                                  42);
         fb::ConnectionParams params;
         params.database = path;
         m->db.open(params);
