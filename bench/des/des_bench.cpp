@@ -12,91 +12,44 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
+#include "support/annex_bench.h"
 
 #include "annexes/bimonthly/des_statements.h"
 #include "annexes/bimonthly/dpf_statements.h"
-#include "annexes/standard_catalogue.h"
-#include "app/installation.h"
-#include "generation/file_driver.h"
-#include "generation/memory_file_list.h"
 #include "platform/dataset/client_dataset.h"
-#include "platform/ui/scripted_message_service.h"
-#include "synthetic/synthetic_municipality.h"
 
 namespace albor {
 namespace {
 
 int sampledRows = 20;
 
-struct Municipality {
-    QTemporaryDir dir;
-    ui::ScriptedMessageService messages{[](const QString&) {}};
-    Installation installation{messages};
-    fb::Connection& db = installation.Conexao;
-};
-
-// One database per size, built on first use and kept for every benchmark of that size.
-Municipality& municipality(int allocations) {
-    static std::map<int, std::unique_ptr<Municipality>> cache;
-    auto& m = cache[allocations];
-    if (!m) {
-        m = std::make_unique<Municipality>();
-        const QString path = m->dir.path() + "/VORM2012.FDB";
-        synthetic::buildSynthetic(path, {500, allocations, allocations * 3}, 42);
-        fb::ConnectionParams params;
-        params.database = path;
-        m->db.open(params);
-    }
-    return *m;
-}
-
-RunInputs consolidatedSecondBimester(const QString& folder) {
-    RunInputs in;
-    in.ANO = "2012";
-    in.bim = "02";
-    in.tipo = "O";
-    in.empresa = "0";
-    in.codorgao = "3101";
-    in.nomeorgao = "PREFEITURA";
-    in.folder = folder;
-    return in;
+bench::Municipality& municipality(int allocations) {
+    return bench::municipality(allocations, {.revenueAllocations = 500,
+                                             .expenditureAllocations = allocations,
+                                             .commitments = allocations * 3});
 }
 
 void generate(benchmark::State& state, const char* key) {
-    Municipality& m = municipality(static_cast<int>(state.range(0)));
-    const RunInputs in = consolidatedSecondBimester(m.dir.path() + "/");
-    const AnnexCatalogue catalogue = standardCatalogue();
-    for (auto _ : state) {
-        MemoryFileList list;
-        NoProgress progress;
-        OutputFiles files(in.folder, list, progress);
-        GenerationContext ctx{in, m.installation, files, progress, &QDateTime::currentDateTime};
-        generateAnnexFile(*catalogue.find(QString::fromLatin1(key)), ctx);
-    }
+    bench::Municipality& m = municipality(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        bench::generateAnnex(m, QString::fromLatin1(key));
     state.counters["allocations"] = static_cast<double>(state.range(0));
-}
-
-void fetchAll(fb::Connection& db, const SqlText& sql) {
-    fb::ResultSet rs = db.query(sql.text(), sql.params());
-    while (rs.next())
-        benchmark::DoNotOptimize(rs.row());
 }
 
 void statementsOnly(benchmark::State& state, const std::vector<SqlText>& statements) {
-    Municipality& m = municipality(static_cast<int>(state.range(0)));
+    bench::Municipality& m = municipality(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (const SqlText& sql : statements)
-            fetchAll(m.db, sql);
+            bench::fetchAll(m.db, sql);
     state.counters["allocations"] = static_cast<double>(state.range(0));
 }
 
-const EntityFilter kConsolidated(consolidatedSecondBimester({}));
+const EntityFilter kConsolidated(bench::consolidatedSecondBimester({}));
 const BimesterPeriod kPeriod = BimesterPeriod::of(2012, 2);
 
 void DesStatementsOnly(benchmark::State& state) {
@@ -122,7 +75,7 @@ using PerRow = std::function<std::vector<SqlText>(const std::vector<Value>& main
 // Times the per-row statements over the first rows of the main query and extrapolates to all
 // of them; the main query's own time is added.
 void perRow(benchmark::State& state, const SqlText& main, const PerRow& statementsOf) {
-    Municipality& m = municipality(static_cast<int>(state.range(0)));
+    bench::Municipality& m = municipality(static_cast<int>(state.range(0)));
     ClientDataset figures(QStringLiteral("cdsAux"));
     ClientDataset carried(QStringLiteral("cdsAux"));
     ClientDataset* datasets[] = {&figures, &carried};

@@ -6,77 +6,40 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-#include <map>
+#include "support/annex_bench.h"
 
 #include "annexes/bimonthly/rec_statements.h"
-#include "annexes/standard_catalogue.h"
-#include "app/installation.h"
 #include "demo/demo_municipality.h"
-#include "generation/file_driver.h"
-#include "generation/memory_file_list.h"
-#include "platform/ui/scripted_message_service.h"
-#include "synthetic/synthetic_municipality.h"
 
 namespace albor {
 namespace {
 
-struct Municipality {
-    QTemporaryDir dir;
-    ui::ScriptedMessageService messages{[](const QString&) {}};
-    Installation installation{messages};
-    fb::Connection& db = installation.Conexao;
-};
-
-// One database per size, built on first use and kept for every benchmark of that size.
-Municipality& municipality(int revenueAllocations) {
-    static std::map<int, std::unique_ptr<Municipality>> cache;
-    auto& m = cache[revenueAllocations];
-    if (!m) {
-        m = std::make_unique<Municipality>();
-        const QString path = m->dir.path() + "/VORM2012.FDB";
-        synthetic::buildSynthetic(
-            path, {revenueAllocations, revenueAllocations * 4, revenueAllocations * 12}, 42);
-        fb::ConnectionParams params;
-        params.database = path;
-        m->db.open(params);
-        const QString table = m->dir.path() + "/CODRE_TCE_QZ.XML";
-        demo::writeCourtRevenueTable(table);
-        m->installation.courtRevenueTable().load(table);
-    }
-    return *m;
+// The court revenue table the run would load, beside the database.
+void loadCourtRevenueTable(bench::Municipality& m) {
+    const QString table = m.dir.path() + "/CODRE_TCE_QZ.XML";
+    demo::writeCourtRevenueTable(table);
+    m.installation.courtRevenueTable().load(table);
 }
 
-RunInputs consolidatedSecondBimester(const QString& folder) {
-    RunInputs in;
-    in.ANO = "2012";
-    in.bim = "02";
-    in.tipo = "O";
-    in.empresa = "0";
-    in.codorgao = "3101";
-    in.nomeorgao = "PREFEITURA";
-    in.folder = folder;
-    return in;
+bench::Municipality& municipality(int revenueAllocations) {
+    return bench::municipality(revenueAllocations,
+                               {.revenueAllocations = revenueAllocations,
+                                .expenditureAllocations = revenueAllocations * 4,
+                                .commitments = revenueAllocations * 12},
+                               loadCourtRevenueTable);
 }
 
 void GeraREC(benchmark::State& state) {
-    Municipality& m = municipality(static_cast<int>(state.range(0)));
-    const RunInputs in = consolidatedSecondBimester(m.dir.path() + "/");
-    const AnnexCatalogue catalogue = standardCatalogue();
-    for (auto _ : state) {
-        MemoryFileList list;
-        NoProgress progress;
-        OutputFiles files(in.folder, list, progress);
-        GenerationContext ctx{in, m.installation, files, progress, &QDateTime::currentDateTime};
-        generateAnnexFile(*catalogue.find(QStringLiteral("REC")), ctx);
-    }
+    bench::Municipality& m = municipality(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        bench::generateAnnex(m, QStringLiteral("REC"));
     state.counters["allocations"] = static_cast<double>(state.range(0));
 }
 
 // The database alone: the same three statements, every row fetched, nothing written.
 void RecStatementsOnly(benchmark::State& state) {
-    Municipality& m = municipality(static_cast<int>(state.range(0)));
-    const RunInputs in = consolidatedSecondBimester(m.dir.path() + "/");
+    bench::Municipality& m = municipality(static_cast<int>(state.range(0)));
+    const RunInputs in = bench::consolidatedSecondBimester(m.dir.path() + "/");
     const BimesterPeriod period = BimesterPeriod::of(2012, 2);
     const EntityFilter filter(in);
     for (auto _ : state) {
@@ -85,11 +48,8 @@ void RecStatementsOnly(benchmark::State& state) {
             rec_statements::modeFromPrefix(mode.next() ? mode.value(0).toString() : "");
         mode.close();
         for (const SqlText& sql : {rec_statements::mainQuery(dm, period, filter),
-                                   rec_statements::sourcesQuery(dm, period, filter)}) {
-            fb::ResultSet rs = m.db.query(sql.text(), sql.params());
-            while (rs.next())
-                benchmark::DoNotOptimize(rs.row());
-        }
+                                   rec_statements::sourcesQuery(dm, period, filter)})
+            bench::fetchAll(m.db, sql);
     }
     state.counters["allocations"] = static_cast<double>(state.range(0));
 }
