@@ -17,6 +17,18 @@ BimesterPeriod BimesterPeriod::of(int year, int bimester) {
     return p;
 }
 
+SqlText BimesterPeriod::boundDates() const {
+    SqlText sql;
+    sql.bind(first) << "," << SqlText().bind(last);
+    return sql;
+}
+
+SqlText BimesterPeriod::boundMonths() const {
+    SqlText sql;
+    sql.bind(month1) << "," << SqlText().bind(month2);
+    return sql;
+}
+
 QString BimesterPeriod::lastDayText() const {
     return last.toString(QStringLiteral("dd.MM.yyyy"));
 }

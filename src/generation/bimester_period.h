@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "generation/sql_text.h"
+
 namespace albor {
 
 // The period of a bimester in the forms the annex statements use.
@@ -16,6 +18,11 @@ struct BimesterPeriod {
 
     // The last day as a Firebird date literal's text, "30.04.2012".
     QString lastDayText() const;
+
+    // "?,?" with the first and last day bound: the level procedures' arguments.
+    SqlText boundDates() const;
+    // "?,?" with the two month texts bound, for an IN list.
+    SqlText boundMonths() const;
 };
 
 }  // namespace albor

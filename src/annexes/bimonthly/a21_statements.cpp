@@ -10,8 +10,7 @@ SqlText bimesterAgreements(const char* alias, const BimesterPeriod& period,
                            const RunInputs& inputs) {
     SqlText sql;
     sql << "where extract(month from " << alias << ".Data) in (";
-    sql.bind(period.month1) << ",";
-    sql.bind(period.month2) << ")";
+    sql << period.boundMonths() << ")";
     if (!inputs.fundo && inputs.empresa != u"0") {
         sql << " AND " << alias << ".EMPRESA = ";
         sql.bind(inputs.empresa) << " ";

@@ -6,12 +6,6 @@ namespace {
 const QString G = QStringLiteral("G");
 const QString H = QStringLiteral("H");
 
-SqlText dateRange(const BimesterPeriod& p) {
-    SqlText sql;
-    sql.bind(p.first) << "," << SqlText().bind(p.last);
-    return sql;
-}
-
 // The classification of a carried-over commitment as the figures match it: its former
 // coding where it has one, its allocation's otherwise.
 const char* const kCarriedOverClassification =
@@ -112,7 +106,7 @@ SqlText figuresByClassification(const BimesterPeriod& period, const EntityFilter
            "SUM(A.DOTAC) AS DOTAC, SUM(A.ALTDO) AS ALTDO, SUM(A.EMPMES) AS EMPMES, "
            "SUM(A.EMPATUAL) AS EMPATUAL, SUM(A.LIQMES) AS LIQMES, SUM(A.LIQATUAL) AS LIQATUAL, "
            "SUM(A.PAGOATUAL) AS PAGOATUAL FROM DESPESA_NIVEL("
-        << dateRange(period)
+        << period.boundDates()
         << " ) A "
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "AND B.EXTRA = 'N' "
@@ -152,7 +146,7 @@ SqlText figures(const BimesterPeriod& period, const EntityFilter& filter,
            "AS EMP_BIM, CAST(SUM(A.EMPATUAL) AS numeric(18,2)) AS EMP_EXERC, CAST(SUM(A.LIQMES) "
            "AS numeric(18,2)) AS LIQ_BIM, CAST(SUM(A.LIQATUAL) AS numeric(18,2)) AS LIQ_EXERC, "
            "CAST(SUM(A.PAGOATUAL) AS numeric(18,2)) AS PAGO_EXERC FROM DESPESA_NIVEL("
-        << dateRange(period)
+        << period.boundDates()
         << " ) A "
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "AND B.EXTRA = 'N' "

@@ -3,12 +3,6 @@
 namespace albor::dpf_statements {
 namespace {
 
-SqlText dateRange(const BimesterPeriod& p) {
-    SqlText sql;
-    sql.bind(p.first) << "," << SqlText().bind(p.last);
-    return sql;
-}
-
 // The kind condition of a row on the allocation's alias: modality 91 for intra-budget rows,
 // any other modality for the ordinary ones.
 QString kindCondition(const DpfClassification& row, const char* alias) {
@@ -52,7 +46,7 @@ SqlText figuresByClassification(const BimesterPeriod& period, const EntityFilter
     sql << "SELECT B.FUNCAO, B.SUBFUNCAO, B.MODALIDADE, SUM(A.DOTAC) AS DOTAC, "
            "SUM(A.ALTDO) AS ALTDO, SUM(A.EMPMES) AS EMPMES, SUM(A.EMPATUAL) AS EMPATUAL, "
            "SUM(A.LIQMES) AS LIQMES, SUM(A.LIQATUAL) AS LIQATUAL FROM DESPESA_NIVEL("
-        << dateRange(period)
+        << period.boundDates()
         << ") A "
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "AND B.EXTRA = 'N' "
@@ -91,7 +85,7 @@ SqlText figures(const BimesterPeriod& period, const EntityFilter& filter,
            "CAST(COALESCE(SUM(A.EMPATUAL),0) AS NUMERIC(18,2)) AS EMP_EXERC, "
            "CAST(COALESCE(SUM(A.LIQMES),0) AS NUMERIC(18,2)) AS LIQ_BIM, "
            "CAST(COALESCE(SUM(A.LIQATUAL),0) AS NUMERIC(18,2)) AS LIQ_EXERC FROM DESPESA_NIVEL("
-        << dateRange(period)
+        << period.boundDates()
         << ") A "
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "AND B.EXTRA = 'N' "

@@ -8,8 +8,7 @@ namespace {
 SqlText inBimester(const QString& column, const EmpScope& s) {
     SqlText sql;
     sql << "AND EXTRACT(MONTH FROM " << column << ") IN (";
-    sql.bind(s.period.month1) << ",";
-    sql.bind(s.period.month2) << ") AND EXTRACT(YEAR FROM " << column << ") = ";
+    sql << s.period.boundMonths() << ") AND EXTRACT(YEAR FROM " << column << ") = ";
     sql.bind(s.year) << " ";
     return sql;
 }

@@ -7,14 +7,6 @@ QString excludedPrefix(DeductionMode mode) {
     return mode == DeductionMode::Mode95 ? QStringLiteral("95") : QStringLiteral("97");
 }
 
-SqlText& dateRange(SqlText& sql, const BimesterPeriod& p) {
-    return sql.bind(p.first) << "," << SqlText().bind(p.last);
-}
-
-SqlText& months(SqlText& sql, const BimesterPeriod& p) {
-    return sql.bind(p.month1) << "," << SqlText().bind(p.month2);
-}
-
 // Sum of the entries that point to the deduction allocations of the row's court code.
 SqlText deductionEntriesSubselect(const EntityFilter& filter) {
     SqlText sql;
@@ -33,12 +25,13 @@ SqlText sourcesFirstBranch(DeductionMode mode, const BimesterPeriod& period,
     SqlText sql;
     sql << "SELECT distinct B.foncodigo AS FONTERECURSO, (SELECT Z.foncodigodesc FROM FONCODIGO Z "
            "WHERE Z.foncodigo = B.foncodigo) AS FONCODIGODESCR   FROM RECEITA_NIVEL (";
-    dateRange(sql, period) << ") A "
-                              "  INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                              "  INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
-                              "  WHERE (B.EXTRA = 'N') "
-                           << filter.andCondition() << "  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> "
-                           << excludedPrefix(mode) << " ";
+    sql << period.boundDates()
+        << ") A "
+           "  INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+           "  INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+           "  WHERE (B.EXTRA = 'N') "
+        << filter.andCondition() << "  AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> "
+        << excludedPrefix(mode) << " ";
     return sql;
 }
 
@@ -63,8 +56,8 @@ SqlText mainQuery(DeductionMode mode, const BimesterPeriod& period, const Entity
            "CAST(SUM(A.ORCADA_ATUAL) AS NUMERIC(18,2)) AS PREV_ATUAL, "
            "CAST(SUM(A.MES) AS NUMERIC(18,2)) AS REALIZ_BIM, "
            "CAST(SUM(A.ATUAL) AS NUMERIC(18,2)) AS REALIZ_EXERC FROM RECEITA_NIVEL (";
-    dateRange(sql, period);
-    sql << ") A "
+    sql << period.boundDates()
+        << ") A "
            "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
            "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
            "WHERE (B.EXTRA = 'N') "
@@ -90,9 +83,10 @@ SqlText mainQuery(DeductionMode mode, const BimesterPeriod& period, const Entity
                              " "
                           << deductionEntriesSubselect(filter)
                           << "            AND EXTRACT(MONTH FROM Z.DTLAN) IN (";
-    months(sql, period) << ") ),0) AS REALIZA_BIM, "
-                           " "
-                        << deductionEntriesSubselect(filter) << "            AND Z.DTLAN <= ";
+    sql << period.boundMonths()
+        << ") ),0) AS REALIZA_BIM, "
+           " "
+        << deductionEntriesSubselect(filter) << "            AND Z.DTLAN <= ";
     sql.bind(period.last) << "),0) AS REALIZ_EXERC "
                              " "
                              "FROM RECORC_DEDUCOES C "
@@ -119,7 +113,7 @@ SqlText sourcesQuery(DeductionMode mode, const BimesterPeriod& period, const Ent
         sql << "  INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                "  WHERE B.CODRE LIKE '97%' AND EXTRACT(MONTH FROM A.DTLAN) IN (";
     }
-    months(sql, period) << ") " << filter.andCondition();
+    sql << period.boundMonths() << ") " << filter.andCondition();
     return sql;
 }
 

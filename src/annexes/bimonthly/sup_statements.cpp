@@ -14,8 +14,7 @@ SqlText advances(const SupScope& s) {
            "WHERE A.TPEM = 'AD' AND B.EXTRA = 'N' "
         << s.filter.andCondition(QStringLiteral("B"))
         << "AND A.VADEM > 0 AND EXTRACT(MONTH FROM A.DATAE) IN (";
-    sql.bind(s.period.month1) << ",";
-    sql.bind(s.period.month2) << ") AND EXTRACT(YEAR FROM A.DATAE) = ";
+    sql << s.period.boundMonths() << ") AND EXTRACT(YEAR FROM A.DATAE) = ";
     sql.bind(s.year) << " ";
     return sql;
 }
