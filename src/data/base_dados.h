@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 
 #include "platform/dataset/client_dataset.h"
 #include "platform/firebird/firebird.h"
@@ -47,6 +48,8 @@ class TDM {
 
     fb::Connection& conexao_;
     ClientDataset cdsXML_DB_;
+    // The signatory lookup's statements, prepared once: the lookup is asked per unit.
+    std::map<QString, fb::Statement> lookups_;
 };
 
 }  // namespace albor

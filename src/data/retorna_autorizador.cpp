@@ -70,7 +70,10 @@ QString TDM::Retorna_Autorizador(const QString& campo, const QString& data, cons
     for (const Source& source : sourcesFor(data, codLo, entidade)) {
         if (!isBlank(result))
             break;
-        fb::ResultSet rows = conexao_.query(source.sql, source.params);
+        auto lookup = lookups_.find(source.sql);
+        if (lookup == lookups_.end())
+            lookup = lookups_.emplace(source.sql, conexao_.prepare(source.sql)).first;
+        fb::ResultSet rows = lookup->second.query(source.params);
         if (!rows.next())
             continue;  // no row: the result stays as it was
         const char* column = source.columns[*item];

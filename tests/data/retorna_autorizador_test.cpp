@@ -91,5 +91,16 @@ TEST_F(SignatoryTest, WithoutAnySourceRowTheResultIsEmpty) {
               QString());
 }
 
+// Asked once per budget unit, the lookup prepares each of its statements once.
+TEST_F(SignatoryTest, EachLookupStatementIsPreparedOnce) {
+    dm.Retorna_Autorizador("NOME", "31/12/2011", "0301", 2);
+    const int prepared = db.connection().statementsPrepared();
+    for (const char* unit : {"0201", "0301", "0401"})
+        for (const char* campo : {"NOME", "CARGO", "CPF"})
+            dm.Retorna_Autorizador(campo, "31/12/2011", unit, 2);
+    EXPECT_EQ(db.connection().statementsPrepared(), prepared);
+    EXPECT_EQ(dm.Retorna_Autorizador("NOME", "31/12/2011", "0201", 2), "ANA DA UNIDADE");
+}
+
 }  // namespace
 }  // namespace albor
