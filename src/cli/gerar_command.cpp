@@ -12,6 +12,7 @@
 #include "cli/usage.h"
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
+#include "generation/output_files.h"
 #include "platform/files/find_file.h"
 #include "platform/process/termination.h"
 
@@ -27,8 +28,7 @@ class ConsoleWindow final : public RunWindow {
 };
 
 QString errorLogOf(const QString& fileName, const QString& folder) {
-    const QString log = QStringLiteral("log_erro_") + QFileInfo(fileName).completeBaseName() +
-                        QStringLiteral(".dat");
+    const QString log = logName(QFileInfo(fileName).completeBaseName());
     const QString found = files::findIgnoringCase(folder, log);
     return QDir::toNativeSeparators(found.isEmpty() ? folder + log : found);
 }

@@ -56,11 +56,11 @@ void putInPlace(const QString& pending, const QString& folder, const QString& na
                 .arg(QDir::toNativeSeparators(target), files::systemErrorText(failure.value())));
 }
 
+}  // namespace
+
 QString logName(const QString& baseName) {
     return QStringLiteral("log_erro_") + baseName + QStringLiteral(".dat");
 }
-
-}  // namespace
 
 OutputFiles::OutputFiles(QString folder, FileList& list, Progress& progress, Clock clock)
     : folder_(std::move(folder)), list_(list), progress_(progress), clock_(std::move(clock)) {}
@@ -222,8 +222,7 @@ std::optional<QString> errorLogForRow(const QString& caption, const AnnexCatalog
     const AnnexEntry* entry = catalogue.forFileName(caption, inputs);
     if (!entry || !entry->logOpensFromList)
         return std::nullopt;
-    return findIgnoringCase(
-        folder, QStringLiteral("LOG_ERRO_") + entry->baseName.of(inputs) + QStringLiteral(".dat"));
+    return findIgnoringCase(folder, logName(entry->baseName.of(inputs)));
 }
 
 }  // namespace albor

@@ -80,6 +80,10 @@ class OutputFiles {
     std::unique_ptr<QFile> Arquivo_;
 };
 
+// The error log's name for a file's base name: "log_erro_" + base + ".dat" (found on disk
+// whatever the case of its letters).
+QString logName(const QString& baseName);
+
 // Lines of a text file after its first one; 0 for an empty file.
 int QuantasLin(const QString& path);
 
