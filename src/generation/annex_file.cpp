@@ -34,10 +34,14 @@ void AnnexFile::checkColumns(const RecordLayout& layout, const ClientDataset& da
 }
 
 void AnnexFile::write(const RecordLayout& layout, const RecordSource& source) {
-    for (const QString& column : layout.missingColumns(source))
+    QString line;
+    try {
+        line = layout.render(source, line_);
+    } catch (const MissingValue& missing) {
         throw LayoutError(QStringLiteral("Anexo %1, registro %2: falta o valor de %3")
-                              .arg(entry_.key, layout.recordType(), column));
-    writeLine(layout.render(source, line_));
+                              .arg(entry_.key, layout.recordType(), missing.column));
+    }
+    writeLine(line);
 }
 
 void AnnexFile::log(const QString& recordType, const QString& objectDescription,

@@ -55,10 +55,6 @@ RecordField computed(RecordField f) {
 
 namespace {
 
-bool namesColumn(const RecordField& f) {
-    return f.render != Render::Fixed && f.render != Render::Blanks && f.render != Render::Sequence;
-}
-
 // The LDO statements keep currency values: four decimals, then the picture's two.
 QString ldoMoney(const Value& v) {
     return TamValor(
@@ -106,29 +102,17 @@ QString renderValue(const RecordField& f, const Value& v) {
 
 }  // namespace
 
-bool RecordSource::provides(const QString& column) const {
-    return computed_.contains(column) || (row_ && row_->hasField(column));
-}
-
-Value RecordSource::value(const QString& column) const {
+const Value* RecordSource::find(const QString& column) const {
     const auto it = computed_.constFind(column);
     if (it != computed_.constEnd())
-        return *it;
-    if (!row_)
-        throw DatasetError(QStringLiteral("Field '%1' not found").arg(column));
-    return row_->fieldByName(column).value();
+        return &*it;
+    if (!row_ || !row_->hasField(column))
+        return nullptr;
+    return &row_->fieldByName(column).value();
 }
 
 RecordLayout::RecordLayout(QString recordType, std::vector<RecordField> fields)
     : type_(std::move(recordType)), fields_(std::move(fields)) {}
-
-QStringList RecordLayout::missingColumns(const RecordSource& source) const {
-    QStringList missing;
-    for (const RecordField& f : fields_)
-        if (namesColumn(f) && !source.provides(f.column))
-            missing << f.column;
-    return missing;
-}
 
 QString RecordLayout::render(const RecordSource& source, int sequence) const {
     QString line;
@@ -143,9 +127,13 @@ QString RecordLayout::render(const RecordSource& source, int sequence) const {
             case Render::Sequence:
                 line += sequenceText(sequence);
                 break;
-            default:
-                line += renderValue(f, source.value(f.column));
+            default: {
+                const Value* value = source.find(f.column);
+                if (!value)
+                    throw MissingValue{f.column};
+                line += renderValue(f, *value);
                 break;
+            }
         }
     }
     return line + QStringLiteral("\r\n");

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 #include "platform/value/value.h"
@@ -65,12 +64,16 @@ class RecordSource {
     RecordSource(ClientDataset& row, QHash<QString, Value> computed = {})
         : row_(&row), computed_(std::move(computed)) {}
 
-    bool provides(const QString& column) const;
-    Value value(const QString& column) const;
+    // The value of a column, or null when the source does not provide it.
+    const Value* find(const QString& column) const;
 
   private:
     ClientDataset* row_ = nullptr;
     QHash<QString, Value> computed_;
+};
+
+struct MissingValue {
+    QString column;
 };
 
 // One record type of an annex file: its fields in order. render() builds the whole
@@ -80,8 +83,8 @@ class RecordLayout {
     RecordLayout(QString recordType, std::vector<RecordField> fields);
     const QString& recordType() const { return type_; }
     const std::vector<RecordField>& fields() const { return fields_; }
-    // The columns the layout names that the source does not provide.
-    QStringList missingColumns(const RecordSource& source) const;
+    // Throws MissingValue for the first column the layout names that the source does not
+    // provide.
     QString render(const RecordSource& source, int sequence) const;
 
   private:

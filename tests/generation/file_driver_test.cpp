@@ -185,8 +185,12 @@ TEST_F(FileDriverTest, ALayoutNamingAColumnItsStatementLacksIsReported) {
 
     // A computed value the generator does not give.
     const RecordLayout computed("3", {field::computed(field::padded("VALOR", 3))});
-    EXPECT_THROW(generate(scripted("REC", [&](AnnexFile& f) { f.write(computed, {}); })),
-                 LayoutError);
+    try {
+        generate(scripted("REC", [&](AnnexFile& f) { f.write(computed, {}); }));
+        FAIL() << "no error";
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.message(), "Anexo REC, registro 3: falta o valor de VALOR");
+    }
 }
 
 // A statement run once per parent row is prepared once.

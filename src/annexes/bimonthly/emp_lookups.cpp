@@ -7,12 +7,13 @@
 namespace albor {
 namespace {
 
-Value column(ClientDataset& ds, const char* name) {
-    return ds.fieldByName(QString::fromLatin1(name)).value();
+const Value& column(ClientDataset& ds, const QString& name) {
+    return ds.fieldByName(name).value();
 }
 
 Invoice invoiceAt(ClientDataset& ds) {
-    return {column(ds, "NOTA"), column(ds, "SERIE"), column(ds, "DTLAN"), column(ds, "CHAVE_NOTA")};
+    return {column(ds, QStringLiteral("NOTA")), column(ds, QStringLiteral("SERIE")),
+            column(ds, QStringLiteral("DTLAN")), column(ds, QStringLiteral("CHAVE_NOTA"))};
 }
 
 // The rows come in the rule's order: the first of a key is the one taken.
@@ -28,14 +29,15 @@ void InvoiceRule::load(AnnexFile& file) {
     ClientDataset ds(QStringLiteral("QrNota"));
     file.open(ds, emp_statements::invoicesByOrder());
     for (ds.first(); !ds.eof(); ds.next()) {
-        const Value order = column(ds, "ORDPG");
+        const Value order = column(ds, QStringLiteral("ORDPG"));
         if (!order.isNull())
-            keepFirst(byOrder_, {order.toInteger(), column(ds, "PKEMP").toInteger()},
+            keepFirst(byOrder_,
+                      {order.toInteger(), column(ds, QStringLiteral("PKEMP")).toInteger()},
                       invoiceAt(ds));
     }
     file.open(ds, emp_statements::invoicesByCommitment());
     for (ds.first(); !ds.eof(); ds.next())
-        keepFirst(byCommitment_, column(ds, "PKEMP").toInteger(), invoiceAt(ds));
+        keepFirst(byCommitment_, column(ds, QStringLiteral("PKEMP")).toInteger(), invoiceAt(ds));
 }
 
 Invoice InvoiceRule::of(const Value& order, const Value& commitment, const Value& fallback) const {
@@ -53,7 +55,8 @@ void FirstPayments::load(AnnexFile& file) {
     ClientDataset ds(QStringLiteral("QrPagamento"));
     file.open(ds, emp_statements::paymentsInDateOrder());
     for (ds.first(); !ds.eof(); ds.next())
-        keepFirst(first_, column(ds, "PKEMP").toInteger(), column(ds, "NUMEROOBCHEQUE"));
+        keepFirst(first_, column(ds, QStringLiteral("PKEMP")).toInteger(),
+                  column(ds, QStringLiteral("NUMEROOBCHEQUE")));
 }
 
 Value FirstPayments::of(const Value& commitment) const {

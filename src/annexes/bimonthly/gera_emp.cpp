@@ -15,12 +15,12 @@ EmpScope scopeOf(const AnnexFile& file) {
     return {file.period(), file.inputs().ANO, file.filter()};
 }
 
-QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
+QString text(ClientDataset& row, const QString& column) {
+    return row.fieldByName(column).asString();
 }
 
-Value value(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+const Value& value(ClientDataset& row, const QString& column) {
+    return row.fieldByName(column).value();
 }
 
 // The values every record begins with.
@@ -34,7 +34,7 @@ QString withoutPunctuation(QString document) {
 
 // The process number, or the commitment's own number when it has none.
 QString processOf(AnnexFile& file, ClientDataset& main, const QString& e12) {
-    const QString process = TamString(text(main, "PROCESSO"), 20);
+    const QString process = TamString(text(main, QStringLiteral("PROCESSO")), 20);
     if (!process.trimmed().isEmpty())
         return process;
     file.log(kCommitment, QStringLiteral("EMPENHO"), QStringLiteral("PROCESSO DO EMPENHO: ") + e12,
@@ -43,7 +43,7 @@ QString processOf(AnnexFile& file, ClientDataset& main, const QString& e12) {
 }
 
 void checkSource(AnnexFile& file, ClientDataset& main, const QString& e12) {
-    if (text(main, "FONTE_REC").trimmed().isEmpty())
+    if (text(main, QStringLiteral("FONTE_REC")).trimmed().isEmpty())
         file.log(kCommitment, QStringLiteral("FICHA DE DESPESA"),
                  QStringLiteral("FONTE DE RECURSO DA FICHA DO EMPENHO: ") + e12, CampoVazio);
 }
@@ -51,8 +51,9 @@ void checkSource(AnnexFile& file, ClientDataset& main, const QString& e12) {
 // The creditor's document without punctuation, checked by its check digits when the creditor
 // is a company (type 0) or a person (type 1).
 QString creditorDocument(AnnexFile& file, ClientDataset& main, const QString& e12) {
-    const QString document = TamString(withoutPunctuation(text(main, "N_DOCUMENTO")), 14);
-    const QString type = text(main, "TIPOFOR");
+    const QString document =
+        TamString(withoutPunctuation(text(main, QStringLiteral("N_DOCUMENTO"))), 14);
+    const QString type = text(main, QStringLiteral("TIPOFOR"));
     if (document.trimmed().isEmpty())
         file.log(kCommitment, QStringLiteral("FORNECEDOR"),
                  QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + e12, CampoVazio);
@@ -64,10 +65,10 @@ QString creditorDocument(AnnexFile& file, ClientDataset& main, const QString& e1
 }
 
 void checkPayment(AnnexFile& file, ClientDataset& row) {
-    if (text(row, "NUMEROOBCHEQUE").trimmed().isEmpty())
+    if (text(row, QStringLiteral("NUMEROOBCHEQUE")).trimmed().isEmpty())
         file.log(kPayment, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("CHEQUE"),
                  CampoVazio);
-    if (text(row, "DATAPAGAMENTO").trimmed().isEmpty())
+    if (text(row, QStringLiteral("DATAPAGAMENTO")).trimmed().isEmpty())
         file.log(kPayment, QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DATA DE PAGAMENTO"),
                  CampoVazio);
 }
@@ -87,7 +88,7 @@ void checkPaymentDocument(AnnexFile& file, ClientDataset& row, const QString& do
     if (document.trimmed().isEmpty())
         file.log(kPayment, QStringLiteral("DESFOR"),
                  QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO N.º ") +
-                     TamString(text(row, "EMPENHO"), 12),
+                     TamString(text(row, QStringLiteral("EMPENHO")), 12),
                  CampoVazio);
 }
 
@@ -115,14 +116,14 @@ ClientDataset& Gera_EMP::openMain(AnnexFile& file) {
 }
 
 void Gera_EMP::writeRow(AnnexFile& file, ClientDataset& main) {
-    const QString e12 = TamString(text(main, "EMPENHO"), 12);
+    const QString e12 = TamString(text(main, QStringLiteral("EMPENHO")), 12);
     QHash<QString, Value> values = opening(file);
     values.insert(QStringLiteral("PROCESSO"), processOf(file, main, e12));
     checkSource(file, main, e12);
     values.insert(QStringLiteral("N_DOCUMENTO"), creditorDocument(file, main, e12));
     file.write(emp_records::commitment(), RecordSource(main, values));
 
-    const Value commitment = value(main, "PKEMP");
+    const Value commitment = value(main, QStringLiteral("PKEMP"));
     CdsAux2.forEach(commitment,
                     [&](ClientDataset& row) { writePayment(file, row, commitment, true); });
     CdsAux3.forEach(commitment, [&](ClientDataset& row) { writeAnnulment(file, row); });
@@ -135,22 +136,24 @@ void Gera_EMP::afterRows(AnnexFile& file) {
     const EmpScope scope = scopeOf(file);
     file.open(CdsAux5, emp_statements::earlierPayments(scope), {&emp_records::payment()});
     for (CdsAux5.first(); !CdsAux5.eof(); CdsAux5.next())
-        writePayment(file, CdsAux5, value(CdsAux5, "PKEMP"), false);
+        writePayment(file, CdsAux5, value(CdsAux5, QStringLiteral("PKEMP")), false);
     file.open(CdsAux5, emp_statements::earlierAnnulments(scope), {&emp_records::annulment()});
     for (CdsAux5.first(); !CdsAux5.eof(); CdsAux5.next())
         writeAnnulment(file, CdsAux5);
     file.open(CdsAux5, emp_statements::earlierPaymentAnnulments(scope),
               {&emp_records::paymentAnnulment()});
     for (CdsAux5.first(); !CdsAux5.eof(); CdsAux5.next())
-        writePaymentAnnulment(file, CdsAux5, value(CdsAux5, "NUMEROOBCHEQUE"));
+        writePaymentAnnulment(file, CdsAux5, value(CdsAux5, QStringLiteral("NUMEROOBCHEQUE")));
 }
 
 // A payment of the commitment given; `own` when the commitment is one of the bimester's.
 void Gera_EMP::writePayment(AnnexFile& file, ClientDataset& row, const Value& commitment,
                             bool own) {
     checkPayment(file, row);
-    const Invoice invoice = invoices_.of(value(row, "ORDPG"), commitment, commitment);
-    const QString document = TamString(withoutPunctuation(text(row, "DOCUMENTO")), 14);
+    const Invoice invoice =
+        invoices_.of(value(row, QStringLiteral("ORDPG")), commitment, commitment);
+    const QString document =
+        TamString(withoutPunctuation(text(row, QStringLiteral("DOCUMENTO"))), 14);
     QHash<QString, Value> values = opening(file);
     values.insert(QStringLiteral("NOTAFISCAL"),
                   own ? Value(ownInvoiceNumber(file, invoice.number)) : invoice.number);
@@ -165,11 +168,11 @@ void Gera_EMP::writePayment(AnnexFile& file, ClientDataset& row, const Value& co
 // A payment annulment; its invoice is that of the annulled payment's commitment.
 void Gera_EMP::writePaymentAnnulment(AnnexFile& file, ClientDataset& row,
                                      const Value& orderOrCheque) {
-    const Value commitment = value(row, "COMMITMENT");
+    const Value commitment = value(row, QStringLiteral("COMMITMENT"));
     QHash<QString, Value> values = opening(file);
     values.insert(QStringLiteral("NUMEROOBCHEQUE"), orderOrCheque);
     values.insert(QStringLiteral("notaanula"),
-                  invoices_.of(value(row, "ORDPG"), commitment, commitment).number);
+                  invoices_.of(value(row, QStringLiteral("ORDPG")), commitment, commitment).number);
     file.write(emp_records::paymentAnnulment(), RecordSource(row, values));
 }
 

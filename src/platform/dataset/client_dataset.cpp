@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <cstdint>
 
 #include "platform/dataset/command_parameters.h"
 #include "platform/dataset/datapacket_reader.h"
@@ -197,8 +198,11 @@ void ClientDataset::reset(TableContent content, bool open) {
     content_ = std::move(content);
     changeOrder_ = lastChangeOrder(content_);
     fieldsByName_.clear();
+    fieldKeys_.clear();
+    recentNames_.fill({nullptr, -1});
     for (int i = 0; i < fieldCount(); ++i) {
         const QString key = content_.fields[static_cast<std::size_t>(i)].name.toUpper();
+        fieldKeys_.push_back(key);
         if (!fieldsByName_.contains(key))
             fieldsByName_.insert(key, i);
     }
@@ -252,10 +256,21 @@ void ClientDataset::refreshView(const Record* keep) {
 }
 
 int ClientDataset::fieldIndex(const QString& name) const {
+    // Generators ask for the same few names on every row, mostly from long-lived strings
+    // (layouts, literals): the index last found for a string's characters is taken again when
+    // the name still is that field's, which spares hashing the name each time.
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name.constData());
+    auto& recent = recentNames_[(address * 0x9E3779B97F4A7C15u) >> 58];
+    if (recent.first == name.constData() && recent.second >= 0 &&
+        static_cast<std::size_t>(recent.second) < fieldKeys_.size() &&
+        fieldKeys_[static_cast<std::size_t>(recent.second)] == name)
+        return recent.second;
     // Names are mostly written as the statement gives them: found without making a copy.
     const auto exact = fieldsByName_.constFind(name);
-    if (exact != fieldsByName_.constEnd())
+    if (exact != fieldsByName_.constEnd()) {
+        recent = {name.constData(), *exact};
         return *exact;
+    }
     return fieldsByName_.value(name.trimmed().toUpper(), -1);
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -169,7 +170,10 @@ class ClientDataset {
     std::vector<FieldDef> definedFields_;
     TableContent content_;
     QHash<QString, int> fieldsByName_;  // upper-case name to index
-    std::vector<int> primaryKey_;       // a packet's PRIMARY_KEY: "Key violation" on post
+    std::vector<QString> fieldKeys_;    // each field's upper-case name
+    // Where a name was last found, by the address of its characters (see fieldIndex).
+    mutable std::array<std::pair<const QChar*, int>, 64> recentNames_{};  // 2^6: see fieldIndex
+    std::vector<int> primaryKey_;  // a packet's PRIMARY_KEY: "Key violation" on post
     std::uint64_t changeOrder_ = 0;
 
     QString indexFieldNames_;

@@ -321,3 +321,24 @@ TEST_F(Statement, FieldsConvertWhatTheyAreGiven) {
 }
 
 }  // namespace
+
+// Names are found again by where their characters live: a string changed in place, or a new
+// name at the same address, must still find its own field.
+TEST_F(Statement, NameChangedInPlaceFindsItsOwnField) {
+    QString name = QStringLiteral("NOME");
+    name.detach();
+    const QChar* address = name.constData();
+    EXPECT_EQ(ds.fieldByName(name).asString(), QStringLiteral("Receita"));
+    name[0] = u'D';
+    name[1] = u'A';
+    name[2] = u'T';
+    name[3] = u'A';
+    ASSERT_EQ(name.constData(), address);
+    EXPECT_EQ(ds.fieldByName(name).asDate(), QDate(2012, 1, 15));
+    name = QStringLiteral("GRUPO");
+    name.detach();
+    EXPECT_EQ(ds.fieldByName(name).asString(), QStringLiteral("3"));
+    name.truncate(4);
+    EXPECT_EQ(errorOf([&] { ds.fieldByName(name); }),
+              QStringLiteral("CdsXML: Field 'GRUP' not found"));
+}
