@@ -23,8 +23,8 @@ struct PacketField {
     const char* type;
 };
 
-// A dataset file as another module of the product saves it. An empty value leaves the
-// attribute out (a null).
+// A dataset file as another module of the product saves it (plain XML, Windows-1252 text).
+// An empty value leaves the attribute out (a null).
 inline QByteArray packet(const std::vector<PacketField>& fields,
                          const std::vector<std::vector<QString>>& rows) {
     QByteArray xml =
@@ -43,7 +43,7 @@ inline QByteArray packet(const std::vector<PacketField>& fields,
         xml += "<ROW";
         for (std::size_t i = 0; i < row.size() && i < fields.size(); ++i)
             if (!row[i].isEmpty())
-                xml += QByteArray(" ") + fields[i].name + "=\"" + row[i].toUtf8() + '"';
+                xml += QByteArray(" ") + fields[i].name + "=\"" + row[i].toLatin1() + '"';
         xml += "/>";
     }
     return xml + "</ROWDATA></DATAPACKET>";
