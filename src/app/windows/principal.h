@@ -64,7 +64,6 @@ class TFrmPrincipalalbor final : public QMainWindow,
     bool FormShow();
 
     Installation& installation() { return installation_; }
-    TDM& DM() { return DM_; }
     GeneratorPanel& panel() { return *panel_; }
     // The inputs of the last generation run.
     const RunInputs& runInputs() const { return run_.inputs(); }
