@@ -46,6 +46,9 @@ void writeCourtRevenueTable(const QString& path);
 // The statements of the budget-guidelines law of 2012 as the planning module saves them
 // (LDOMETAS.XML, LDOAVA.XML, ... LDORISCO.XML), written into the data folder (path code "D").
 void writeLdoDatasetFiles(const QString& folder);
+// The RREO statements of the 2nd bimester that the court database imports copy, as the
+// fiscal-report module leaves them in the data folder.
+void writeRreoDatasetFiles(const QString& folder);
 
 // The reference list of court codes that the automatic classification searches (field CODRE),
 // saved beside the court revenue table as kClassificationReferenceFile.

@@ -10,6 +10,9 @@
 #include "annexes/bimonthly/gera_lic.h"
 #include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/gera_sup.h"
+#include "courtdb/imports/importa_anexo05.h"
+#include "courtdb/imports/importa_anexo06.h"
+#include "courtdb/imports/importa_anexo07.h"
 
 namespace albor {
 namespace {
@@ -111,7 +114,7 @@ AnnexCatalogue standardCatalogue() {
 }
 
 std::vector<ImportEntry> availableImports() {
-    return {};
+    return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry()};
 }
 
 }  // namespace albor

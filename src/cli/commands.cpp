@@ -7,6 +7,7 @@
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
 #include "cli/modelo23_command.h"
+#include "cli/orva_command.h"
 
 namespace albor::cli {
 
@@ -28,6 +29,10 @@ const std::vector<Command>& commands() {
          QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
                         "bases 2012 e 2011, tabelas do Tribunal, banco do Orva)"),
          runDemoCommand},
+        {"orva", "[--caminho CAMINHO]",
+         QString::fromUtf8("mostra ou grava o caminho do banco de dados do Orva da entidade do "
+                           "exercício, como o botão \"Import. Orva\""),
+         runOrvaCommand},
         {"modelo23", "--entidade E --ate DD/MM/AAAA [--todos] --pdf ARQUIVO",
          QString::fromUtf8("grava em PDF o Modelo 23 (restos a pagar inscritos, pagos e "
                            "cancelados) da entidade E, ou de todas com 0; --todos mantém os "

@@ -13,6 +13,7 @@
 #include "demo/demo_municipality.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ini/ini_file.h"
+#include "platform/odbc/connection.h"
 
 namespace albor::cli {
 namespace {
@@ -25,6 +26,19 @@ void buildYear(const QString& path, void (*fill)(fb::Connection&)) {
     db.open(params);
     fill(db);
     db.close();
+}
+
+// The court program's field lists of the annexes the demo imports.
+void courtFieldLists(const QString& court) {
+    odbc::Connection db;
+    db.open(court);
+    const std::pair<const char*, int> lists[] = {{"tabanexo05campos", 25},
+                                                 {"tabanexo06campos", 43}};
+    for (const auto& [table, last] : lists)
+        for (int campo = 1; campo <= last; ++campo)
+            db.execute(
+                QStringLiteral("INSERT INTO %1 (CAMPO) VALUES (?)").arg(QLatin1String(table)),
+                {campo});
 }
 
 QString municipalityCnpj(const QString& yearDatabase) {
@@ -78,10 +92,12 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     demo::writeClassificationReference(tables +
                                        QString::fromLatin1(demo::kClassificationReferenceFile));
     demo::writeLdoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
+    demo::writeRreoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
 
     const QString court = dir + QStringLiteral("/ORVA/orva.db");
     QDir().mkpath(dir + QStringLiteral("/ORVA"));
     courtdb::createCourtDatabase(court);
+    courtFieldLists(court);
     settings.writeString(QStringLiteral("ORVA") + year + u' ' + municipalityCnpj(database),
                          QStringLiteral("Caminho"), court);
     QDir().mkpath(dir + QStringLiteral("/saida"));
@@ -92,7 +108,10 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         << " gerar --bimestre 2 --entidade 1 --pasta " << dir << "/saida --arquivos REC\n"
         << "Anexos da LDO:      albor8-cli --ini-dir " << dir
         << " gerar --bimestre 6 --entidade 1 --pasta " << dir
-        << "/saida --arquivos 29,30,31,32,33,35,36,37\n";
+        << "/saida --arquivos 29,30,31,32,33,35,36,37\n"
+        << "Importação do Orva: albor8-cli --ini-dir " << dir
+        << " gerar --bimestre 2 --entidade 1 --pasta " << dir
+        << "/saida --importar 05,06,07 --sim\n";
     return kSuccess;
 }
 

@@ -10,6 +10,8 @@
 #include "cli/gerar_options.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
+#include "courtdb/import_prechecks.h"
+#include "data/base_dados.h"
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
 #include "generation/output_files.h"
@@ -84,7 +86,11 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     MemoryFileList list;
     NoProgress progress;
     ConsoleWindow window;
-    GenerationRun run({installation, catalogue, messages, list, progress, window}, imports);
+    TDM dm(installation.Conexao);
+    GenerationServices services{installation, catalogue, messages, list, progress, window};
+    services.dm = &dm;
+    GenerationRun run(services, imports);
+    run.setImportPrechecks(courtdb::importPrechecks({installation, dm, messages, imports}));
     GenerationRun::Outcome outcome = GenerationRun::Outcome::Refused;
     try {
         outcome = run.gerarClick(o.choices);
@@ -101,7 +107,8 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
         case GenerationRun::Outcome::Success:
             break;
     }
-    return kSuccess;
+    // Rows the court database refused were told in their import's box.
+    return run.refusedRows().any() ? kDoneWithErrors : kSuccess;
 }
 
 }  // namespace albor::cli

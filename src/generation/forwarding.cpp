@@ -64,4 +64,36 @@ void ForwardedProgress::stepRun() {
         context_, [this] { target_.stepRun(); }, false);
 }
 
+ui::Button ForwardedMessages::show(const ui::Message& message) {
+    ui::Button answer = ui::Button::Ok;
+    onContextThread(
+        context_, [&] { answer = target_.show(message); }, true);
+    return answer;
+}
+
+std::optional<QString> ForwardedMessages::pickFolder(const QString& title) {
+    std::optional<QString> folder;
+    onContextThread(
+        context_, [&] { folder = target_.pickFolder(title); }, true);
+    return folder;
+}
+
+std::optional<QString> ForwardedMessages::pickFile(const QString& title,
+                                                   const ui::FileFilter& filter) {
+    std::optional<QString> file;
+    onContextThread(
+        context_, [&] { file = target_.pickFile(title, filter); }, true);
+    return file;
+}
+
+void ForwardedWaitWindow::show(const QString& title) {
+    onContextThread(
+        context_, [=, this] { target_.show(title); }, true);
+}
+
+void ForwardedWaitWindow::hide() {
+    onContextThread(
+        context_, [this] { target_.hide(); }, true);
+}
+
 }  // namespace albor

@@ -2,6 +2,8 @@
 
 #include "generation/file_list.h"
 #include "generation/progress.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/wait_window.h"
 
 class QObject;
 
@@ -36,6 +38,34 @@ class ForwardedProgress final : public Progress {
 
   private:
     Progress& target_;
+    QObject* context_;
+};
+
+// The run's boxes for work on another thread: each is shown by the thread of `context`, and
+// the work waits for the answer.
+class ForwardedMessages final : public ui::MessageService {
+  public:
+    ForwardedMessages(ui::MessageService& target, QObject* context)
+        : target_(target), context_(context) {}
+    ui::Button show(const ui::Message& message) override;
+    std::optional<QString> pickFolder(const QString& title) override;
+    std::optional<QString> pickFile(const QString& title, const ui::FileFilter& filter) override;
+
+  private:
+    ui::MessageService& target_;
+    QObject* context_;
+};
+
+// The wait window for work on another thread: shown and hidden by the thread of `context`.
+class ForwardedWaitWindow final : public ui::WaitWindow {
+  public:
+    ForwardedWaitWindow(ui::WaitWindow& target, QObject* context)
+        : target_(target), context_(context) {}
+    void show(const QString& title) override;
+    void hide() override;
+
+  private:
+    ui::WaitWindow& target_;
     QObject* context_;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/installation.h"
+#include "data/base_dados.h"
 #include "generation/background_work.h"
 #include "generation/file_driver.h"
 #include "generation/forwarding.h"
@@ -10,6 +11,7 @@
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/wait_window.h"
 
 namespace albor {
 namespace {
@@ -77,6 +79,7 @@ bool GenerationRun::refuse(const QString& text) {
 
 GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_ = RunInputs{};
+    refused_ = RefusedRows{};
     inputs_.fundo = c.fundo;
     inputs_.edfundo = c.edfundo;
     inputs_.folder = c.edtLocal;
@@ -120,14 +123,7 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
             }
             s_.progress.stepRun();
         }
-        for (const QString& key : importOrder()) {
-            if (!c.imports.contains(key) || !importRuns(key, c.bimestre))
-                continue;
-            for (const ImportEntry& i : imports_)
-                if (i.key == key)
-                    i.run(ctx);
-            s_.progress.stepRun();
-        }
+        runImports(c);
     }
     s_.progress.keepAlive();
 
@@ -145,6 +141,33 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
                       {Button::Ok},
                       Button::Ok});
     return Outcome::Success;
+}
+
+// Each import on a thread of its own when the window asked for it: its questions and its
+// wait window still reach the window's thread. Every import closes its court connection.
+void GenerationRun::runImports(const GeneratorChoices& c) {
+    std::optional<TDM> ownDm;
+    TDM& dm = s_.dm ? *s_.dm : ownDm.emplace(s_.installation.Conexao);
+    ui::NoWaitWindow noWaitWindow;
+    ui::WaitWindow& waitWindow = s_.waitWindow ? *s_.waitWindow : noWaitWindow;
+    std::optional<ForwardedMessages> forwardedMessages;
+    std::optional<ForwardedWaitWindow> forwardedWaitWindow;
+    ui::MessageService& messages =
+        s_.background ? forwardedMessages.emplace(s_.messages, s_.background) : s_.messages;
+    ui::WaitWindow& wait =
+        s_.background ? forwardedWaitWindow.emplace(waitWindow, s_.background) : waitWindow;
+    ImportContext ctx{inputs_, s_.installation, dm, messages, wait, refused_};
+    for (const QString& key : importOrder()) {
+        if (!c.imports.contains(key) || !importRuns(key, c.bimestre))
+            continue;
+        for (const ImportEntry& i : imports_) {
+            if (i.key != key || !i.run)
+                continue;
+            const auto work = [&] { i.run(ctx); };
+            s_.background ? runInBackground(work) : work();
+        }
+        s_.progress.stepRun();
+    }
 }
 
 bool GenerationRun::validateFund(const GeneratorChoices& c) {

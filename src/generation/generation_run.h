@@ -20,8 +20,10 @@ class Connection;
 }
 namespace ui {
 class MessageService;
-}
+class WaitWindow;
+}  // namespace ui
 class Installation;
+class TDM;
 
 // The controls a run puts the focus on when it refuses a choice.
 enum class RunControl { edfundo, edtLocal };
@@ -46,6 +48,10 @@ struct GenerationServices {
     // When given, each file is written by a thread of its own while the thread of this object
     // (the window's) handles its events; the list and the bars still change on that thread.
     QObject* background = nullptr;
+    // The data module whose store the imports read; without one the run makes its own.
+    TDM* dm = nullptr;
+    // Shown while an import writes; none when not given.
+    ui::WaitWindow* waitWindow = nullptr;
 };
 
 // One press of "&Gerar Arquivos": validates the choices and the accounting data, fixes the
@@ -65,6 +71,8 @@ class GenerationRun {
 
     // The inputs of the last run, as far as it got.
     const RunInputs& inputs() const { return inputs_; }
+    // The rows the court database refused in the last run's imports.
+    const RefusedRows& refusedRows() const { return refused_; }
 
   private:
     bool refuse(const QString& text);
@@ -75,6 +83,7 @@ class GenerationRun {
     bool validatePaymentAllocation();
     bool fixEntityOrFund(const GeneratorChoices& c);
     int progressMaximum(const GeneratorChoices& c) const;
+    void runImports(const GeneratorChoices& c);
 
     fb::Connection& db();
 
@@ -82,6 +91,7 @@ class GenerationRun {
     std::vector<ImportEntry> imports_;
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks_;
     RunInputs inputs_;
+    RefusedRows refused_;
 };
 
 }  // namespace albor

@@ -9,11 +9,14 @@
 #include <QTextStream>
 #include <csignal>
 
+#include "annexes/standard_catalogue.h"
 #include "app/program_folder.h"
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
+#include "cli/orva_command.h"
 #include "platform/errors/error.h"
+#include "platform/odbc/connection.h"
 #include "platform/process/termination.h"
 #include "support/scripted_generator.h"
 
@@ -171,6 +174,95 @@ TEST_F(GerarTest, ATerminationSignalGivesUpTheFileBeingWritten) {
     EXPECT_EQ(out,
               "REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): Operação "
               "interrompida pelo sinal SIGTERM.\n");
+}
+
+}  // namespace
+}  // namespace albor::test
+
+namespace albor::test {
+namespace {
+
+// The demo court database's rows of a table, "|"-joined, in the order the statement gives.
+QStringList courtRows(const QString& court, const QString& sql) {
+    odbc::Connection db;
+    db.open(court);
+    auto statement = db.prepare(sql);
+    statement.execute();
+    QStringList rows;
+    while (statement.next()) {
+        QStringList values;
+        for (const Value& v : statement.row())
+            values << v.toString();
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+TEST_F(GerarTest, ImportsWriteTheCourtDatabaseAndRefusedRowsEndWithStatus1) {
+    const QString court = demo() + "/ORVA/orva.db";
+    const QStringList imports = {"--bimestre", "2",      "--entidade", "1",
+                                 "--pasta",    target(), "--importar", "05,06,07"};
+    const std::vector<ImportEntry> entries = availableImports();
+    const auto gerarImports = [&](const QStringList& args) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return cli::runGerar(args, o, e, standardCatalogue(), entries);
+    };
+
+    // Without --sim the first question is answered no: nothing is imported.
+    EXPECT_EQ(gerarImports(imports), 2);
+    EXPECT_TRUE(courtRows(court, "SELECT * FROM TABANEXO07MOVIMENTO").isEmpty());
+
+    EXPECT_EQ(gerarImports(imports + QStringList{"--sim"}), 0) << out.toStdString();
+    EXPECT_EQ(courtRows(court,
+                        "SELECT bimreferencia, SEQ, codigo_poder, orgao FROM "
+                        "TABANEXO07MOVIMENTO ORDER BY SEQ"),
+              QStringList({"201202|1|1|PREFEITURA MUNICIPAL", "201202|2|2|CÂMARA MUNICIPAL"}));
+    EXPECT_EQ(courtRows(court, "SELECT COUNT(*) FROM TABANEXO05MOVIMENTO"), QStringList{"25"});
+    EXPECT_EQ(courtRows(court, "SELECT COUNT(*) FROM TABANEXO06MOVIMENTO"), QStringList{"43"});
+
+    {
+        odbc::Connection db;
+        db.open(court);
+        db.execute("DROP TABLE TABANEXO07MOVIMENTO");
+        db.execute(
+            "CREATE TABLE TABANEXO07MOVIMENTO (bimreferencia VARCHAR(6), SEQ INTEGER CHECK "
+            "(SEQ <> 2), codigo_poder TEXT, orgao TEXT, RPPInscritosExercAnt NUMERIC, "
+            "RPPInscritosExercRef NUMERIC, RPPCancelados NUMERIC, RPPPagos NUMERIC, "
+            "RPPAPagar NUMERIC, RPNPInscritosExercAnt NUMERIC, RPNPInscritos NUMERIC, "
+            "RPNPLiquidados NUMERIC, RPNPCancelados NUMERIC, RPNPPagos NUMERIC, RPNPAPagar "
+            "NUMERIC, SaldoTotalRestosPagar NUMERIC)");
+    }
+    EXPECT_EQ(gerarImports({"--bimestre", "2", "--entidade", "1", "--pasta", target(), "--importar",
+                            "07", "--sim"}),
+              1);
+    EXPECT_TRUE(
+        out.contains("[Atenção] O banco do Orva recusou no Anexo 07 os registros (SEQ) 2, "
+                     "que não foram gravados!!!\n"))
+        << out.toStdString();
+    EXPECT_EQ(courtRows(court, "SELECT SEQ, orgao FROM TABANEXO07MOVIMENTO"),
+              QStringList{"1|PREFEITURA MUNICIPAL"});
+}
+
+TEST_F(GerarTest, OrvaShowsAndSetsTheCourtDatabasePath) {
+    const auto orva = [&](const QStringList& args) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return cli::runOrvaCommand(args, o, e);
+    };
+    EXPECT_EQ(orva({}), 0);
+    EXPECT_TRUE(out.startsWith("[ORVA2012 ")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("] Caminho=" + demo() + "/ORVA/orva.db\n")) << out.toStdString();
+
+    EXPECT_EQ(orva({"--caminho", "/outro/orva;2.db"}), 0);
+    EXPECT_EQ(out, "Caminho gravado com sucesso!!!\n");
+    EXPECT_EQ(orva({}), 0);
+    EXPECT_TRUE(out.endsWith("] Caminho=/outro/orva;2.db\n")) << out.toStdString();
+
+    EXPECT_EQ(orva({"--caminho"}), 2);
+    EXPECT_TRUE(err.contains("orva [--caminho CAMINHO]"));
 }
 
 }  // namespace

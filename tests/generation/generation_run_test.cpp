@@ -273,7 +273,7 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
     const Bodies generators = recorders({"REC", "OBRAS", "DES", "A21"});
     std::vector<ImportEntry> imports;
     for (const char* key : {"26", "16", "05", "03"})
-        imports.push_back({key, [this, key](GenerationContext&) { calls << key; }});
+        imports.push_back({key, [this, key](ImportContext&) { calls << key; }});
     expectSuccess();
     run(generators, imports);
     EXPECT_EQ(calls, QStringList({"A21:1:0101", "DES:1:0101", "REC:1:0101", "OBRAS:1:0101", "03",

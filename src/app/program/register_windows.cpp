@@ -2,6 +2,7 @@
 
 #include "app/funcoes.h"
 #include "app/windows/principal.h"
+#include "courtdb/window/frm_imp_orva.h"
 #include "registers/class_rec.h"
 #include "reports/window/frm_modelo23.h"
 #include "reports/window/report_preview.h"
@@ -14,6 +15,10 @@ RegisterWindows programRegisterWindows(ui::MessageService& messages) {
         TFrmClassRec window({owner.installation().Conexao, messages,
                              [](const QString& code) { return CaminhoSistema(code); }},
                             &owner);
+        window.exec();
+    };
+    windows.impOrva = [&messages](TFrmPrincipalalbor& owner) {
+        TFrmImpOrva window({owner.installation().Conexao, messages}, &owner);
         window.exec();
     };
     windows.modelo23 = [&messages](TFrmPrincipalalbor& owner) {

@@ -25,6 +25,7 @@
 #include "app/windows/generator_panel.h"
 #include "app/windows/guarded_slot.h"
 #include "app/windows/left_bar.h"
+#include "courtdb/import_prechecks.h"
 #include "generation/output_files.h"
 #include "platform/ui/message_service.h"
 
@@ -44,8 +45,9 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     : QMainWindow(parent),
       services_(std::move(services)),
       installation_(services_.messages, services_.endProgram),
+      DM_(installation_.Conexao),
       run_({installation_, services_.catalogue, services_.messages, *this, *this, *this,
-            &QDateTime::currentDateTime, this},
+            &QDateTime::currentDateTime, this, &DM_, &aguarde_},
            services_.imports),
       leftBar_(new LeftBar(this)),
       panel_(new GeneratorPanel(services_.catalogue, this)),
@@ -56,8 +58,10 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     const QString caption = captionWithFileDate(services_.programFile);
     setWindowTitle(caption.isEmpty() ? QStringLiteral("VORM 8.0 - MODULO TCE - QZ") : caption);
     vr_->setText(QStringLiteral("Versão: ") + GetBuildInfo());
-    if (services_.importPrechecks)
-        run_.setImportPrechecks(services_.importPrechecks);
+    run_.setImportPrechecks(services_.importPrechecks
+                                ? services_.importPrechecks
+                                : courtdb::importPrechecks(
+                                      {installation_, DM_, services_.messages, services_.imports}));
 
     auto* body = new QHBoxLayout;
     body->addWidget(leftBar_);

@@ -10,10 +10,12 @@
 #include "app/windows/control_lock.h"
 #include "app/windows/register_windows.h"
 #include "app/windows/text_editor.h"
+#include "data/base_dados.h"
 #include "generation/annex_catalogue.h"
 #include "generation/file_list.h"
 #include "generation/generation_run.h"
 #include "generation/progress.h"
+#include "platform/ui/qt/aguarde_vista.h"
 
 class QLabel;
 class QToolButton;
@@ -29,7 +31,8 @@ struct PrincipalServices {
     // The annex files and the imports there are; the boxes of those not built cannot be ticked.
     AnnexCatalogue catalogue = AnnexCatalogue({});
     std::vector<ImportEntry> imports = {};
-    // The checks the imports need before a run starts; false refuses the run.
+    // The checks the imports need before a run starts; false refuses the run. Without one the
+    // run makes the court database's checks.
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks = {};
     RegisterWindows registers = {};
     // Ends the program with the status given.
@@ -106,6 +109,8 @@ class TFrmPrincipalalbor final : public QMainWindow,
 
     PrincipalServices services_;
     Installation installation_;
+    TDM DM_;  // the shared data module, bound to the year's connection
+    ui::QtWaitWindow aguarde_;
     GenerationRun run_;
     ControlLock lock_;
     LeftBar* leftBar_;

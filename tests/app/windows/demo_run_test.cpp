@@ -14,6 +14,7 @@
 #include "app/errors/exception_handler.h"
 #include "app/program_folder.h"
 #include "app/windows/principal.h"
+#include "platform/odbc/connection.h"
 #include "support/scripted_messages.h"
 
 namespace albor::test {
@@ -35,6 +36,26 @@ QByteArray readFile(const QString& path) {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
+}
+
+// Every row the imports write, table by table, in a stable order.
+QStringList courtRows(const QString& court) {
+    odbc::Connection db;
+    db.open(court);
+    QStringList rows;
+    for (const char* sql : {"SELECT * FROM TABANEXO05MOVIMENTO ORDER BY campo",
+                            "SELECT * FROM TABANEXO06MOVIMENTO ORDER BY campo",
+                            "SELECT * FROM TABANEXO07MOVIMENTO ORDER BY SEQ"}) {
+        auto statement = db.prepare(QString::fromLatin1(sql));
+        statement.execute();
+        while (statement.next()) {
+            QStringList values;
+            for (const Value& v : statement.row())
+                values << v.toString();
+            rows << values.join(u'|');
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -74,6 +95,57 @@ TEST(DemoRun, CommandLineAndWindowWriteTheSameRevenueFile) {
     EXPECT_GT(fromCli.count('\n'), 10);
     EXPECT_EQ(withoutGenerationTime(readFile(dir.path() + "/janela/REC0212S.TXT")),
               withoutGenerationTime(fromCli));
+}
+
+TEST(DemoRun, CommandLineAndWindowImportTheSameRows) {
+    QTemporaryDir dir;
+    const QString demo = dir.path() + QStringLiteral("/demo");
+    const QString court = demo + QStringLiteral("/ORVA/orva.db");
+    ASSERT_EQ(runCli({"demo", demo}), 0);
+    ASSERT_EQ(runCli({"--ini-dir", demo, "gerar", "--bimestre", "2", "--entidade", "1", "--pasta",
+                      dir.path(), "--importar", "5,6,7", "--sim"}),
+              0);
+    const QStringList fromCli = courtRows(court);
+    EXPECT_EQ(fromCli.size(), 25 + 43 + 2);
+
+    ScriptedMessages messages;
+    setProgramFolder(demo);
+    prepareExceptionHandler({.messages = messages});
+    {
+        TFrmPrincipalalbor window({.messages = messages,
+                                   .catalogue = standardCatalogue(),
+                                   .imports = availableImports()});
+        window.show();
+        ASSERT_TRUE(window.FormShow());
+        window.SmGeraTXTClick();
+        auto* cbent = window.findChild<QComboBox*>("cbent");
+        cbent->setCurrentIndex(cbent->findText("0001", Qt::MatchStartsWith));
+        window.findChild<QComboBox*>("bim_ref")->setCurrentIndex(1);
+        window.findChild<QLineEdit*>("edtLocal")->setText(dir.path() + "/");
+        for (const char* box : {"Imp5", "Imp6", "Imp7"})
+            window.findChild<QAbstractButton*>(box)->click();
+        messages.expect({.title = "Aviso",
+                         .text = "Para efetuar a importação dos anexos para o Orva é necessário "
+                                 "gerar os anexos da RGF e RREO!!!\rCaso já tenha efetuado "
+                                 "continue, caso contrário, efetue a geração!!!\rDeseja "
+                                 "Continuar?",
+                         .icon = ui::Icon::Question,
+                         .answer = ui::Button::Yes});
+        for (const char* annex : {"05", "06", "07"})
+            messages.expect({.title = "Atenção",
+                             .text = QStringLiteral("Existem valores informados no Anexo ") +
+                                     annex + " do Orva para o Bimestre 02!!!\rDeseja substituir?",
+                             .icon = ui::Icon::Question,
+                             .answer = ui::Button::Yes});
+        messages.expect({.title = "Atenção",
+                         .text = "Arquivos Gerados com Sucesso!",
+                         .icon = ui::Icon::Information});
+        window.findChild<QPushButton*>("gerar")->click();
+    }
+    removeExceptionHandler();
+    setProgramFolder({});
+
+    EXPECT_EQ(courtRows(court), fromCli);
 }
 
 }  // namespace albor::test

@@ -36,7 +36,7 @@ const std::vector<std::pair<const char*, const char*>> kImportKeys{
     {"Imp12", "12"}, {"Imp15", "15"}, {"Imp16", "16"}, {"Imp26", "26"},
 };
 
-void nothing(GenerationContext&) {}
+void nothing(ImportContext&) {}
 void noRecords(AnnexFile&) {}
 
 class GeneratorPanelTest : public WindowTest {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "generation/import_registry.h"
+
+namespace albor::courtdb {
+
+// Annex 07 of the court program, from the RREO annex 07 statement: one row per body.
+void Importa_Anexo07(ImportContext& ctx);
+
+// The import's entry; the run checks nothing for it beforehand.
+ImportEntry anexo07Entry();
+
+}  // namespace albor::courtdb
