@@ -135,6 +135,7 @@ void print(const Run& run) {
     std::printf("%-6s %9s %10.3f %10.3f %7.2f\n", "total", "", run.total, run.floorTotal,
                 run.total / run.floorTotal);
     std::printf("peak memory during the run: %.1f MB\n", run.peakMb);
+    std::fflush(stdout);  // each size's table as soon as it is known, also into a file
 }
 
 // How each file and the whole run grew from one size to the next.
