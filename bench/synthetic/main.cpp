@@ -1,5 +1,5 @@
 // synthetic-municipality PATH [--revenue N] [--expenditure N] [--commitments N] [--tenders N]
-//                        [--advances N] [--agreements N] [--seed N]
+//                        [--advances N] [--agreements N] [--works N] [--seed N]
 //
 // Builds the large synthetic municipality into a new year database file at PATH and reports
 // how long it took.
@@ -45,6 +45,8 @@ std::optional<Options> parse(const QStringList& args) {
             options.size.advances = static_cast<int>(value);
         else if (arg == QLatin1String("--agreements"))
             options.size.agreements = static_cast<int>(value);
+        else if (arg == QLatin1String("--works"))
+            options.size.works = static_cast<int>(value);
         else if (arg == QLatin1String("--seed"))
             options.seed = value;
         else
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parse(app.arguments());
     if (!options) {
         err << "usage: synthetic-municipality PATH [--revenue N] [--expenditure N] "
-               "[--commitments N] [--tenders N] [--advances N] [--agreements N] [--seed N]\n";
+               "[--commitments N] [--tenders N] [--advances N] [--agreements N] [--works N] "
+               "[--seed N]\n";
         return 2;
     }
     QElapsedTimer timer;

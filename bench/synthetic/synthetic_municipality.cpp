@@ -25,6 +25,7 @@ void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t 
         writeSyntheticAdvances(db, random, size.advances, size.expenditureAllocations);
         writeSyntheticAgreements(db, random, std::min(size.agreements, size.commitments),
                                  size.commitments);
+        writeSyntheticWorks(db, random, size.works);
     });
 }
 

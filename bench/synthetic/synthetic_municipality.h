@@ -15,6 +15,7 @@ struct SyntheticSize {
     int tenders = 0;   // with their participants, items, contracts and additives
     int advances = 0;  // cash advances to servants, most with their return
     int agreements = 2000;
+    int works = 0;  // with their contracts, monitoring events and additives
 };
 
 // A large municipality for benchmarks: the demo municipality's registers (entities, funds,
@@ -27,7 +28,8 @@ struct SyntheticSize {
 // annulled first; one in 25 has a tenth of its payment returned later. Tenders of every
 // modality and cash advances, when asked for. Agreements, spread over the year, are each
 // reached through one commitment, with their contracts, additives and renderings of accounts.
-// Creditors include two with wrong check digits, invoices some numbers with a dot or a slash.
+// Works with their contracts, monitoring events and additives, when asked for. Creditors
+// include two with wrong check digits, invoices some numbers with a dot or a slash.
 // Fiscal year 2012. The same size and seed give the same rows.
 void fillSynthetic(fb::Connection& db, const SyntheticSize& size, std::uint64_t seed);
 

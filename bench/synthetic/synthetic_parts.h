@@ -21,6 +21,11 @@ void writeSyntheticTenders(fb::Connection& db, RandomSource& random, int tenders
 void writeSyntheticAdvances(fb::Connection& db, RandomSource& random, int advances,
                             int allocations);
 
+// Works of both entities spread over the year's months, each with one to three contracts;
+// their monitoring events and additives dated from the contract's month on. The second
+// source of funds is empty in two works of three, the third always.
+void writeSyntheticWorks(fb::Connection& db, RandomSource& random, int works);
+
 // A random amount between the two whole amounts, in cents.
 Decimal randomAmount(RandomSource& random, int lowest, int highest);
 

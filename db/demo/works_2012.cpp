@@ -6,7 +6,7 @@ namespace albor::demo {
 namespace {
 
 // Works with their sources of funds; an unused second or third source is "000" with no
-// amount, since the works file reads every source as a number.
+// amount, or left empty (the bridge), which the works file writes as zeros too.
 void writeWorksOnly(fb::Connection& db) {
     RowInsert(db, "ALBOR_OBRA",
               {"CODIGO", "DESCRICAO", "OBJETIVO", "LOCALIZACAO", "CODCIDADE", "FONTE1",
@@ -31,6 +31,11 @@ void writeWorksOnly(fb::Connection& db) {
              "Adequar o plenário à acessibilidade", "Rua Tiradentes, 55 - Centro", "354120", "001",
              amount("97500.00"), "000", amount("0.00"), "000", amount("0.00"), amount("97500.00"),
              "Projeto de reforma nº 03/2011", "", 2, "02", "2012"},
+            {5, "Recuperação da ponte sobre o Ribeirão Claro na Estrada Municipal JP-040",
+             "Restabelecer o tráfego da estrada vicinal", "Estrada Municipal JP-040, km 7",
+             "354120", "001", amount("186000.00"), "", amount(""), "", amount(""),
+             amount("186000.00"), "Laudo técnico da Defesa Civil nº 02/2012",
+             "Obra emergencial após as chuvas de fevereiro", 1, "03", "2012"},
         });
 }
 
@@ -60,6 +65,11 @@ void writeContracts(fb::Connection& db) {
              amount("97500.00"), amount("0.00"), date("05.03.2012"), date("03.06.2012"),
              "ART 9221220120100451", amount("4250.00"), "CMA-0305", amount("9350.00"),
              "Arq. Fernanda Lima Rocha - CAU A12345-6", "03", "2012"},
+            {5, 5, "Recuperação estrutural da ponte e aterro das cabeceiras", "012/2012",
+             "Pontes e Estruturas Paulista Ltda.", "04567890000179", "015/2012",
+             amount("186000.00"), amount("120000.00"), amount("66000.00"), date("19.03.2012"),
+             date("17.07.2012"), "ART 9221220120154321", amount("9300.00"), "CMA-0319",
+             amount("20460.00"), "Eng. Ricardo Almeida Souza - CREA 5061234567", "03", "2012"},
         });
 }
 
@@ -82,6 +92,10 @@ void writeMonitoring(fb::Connection& db) {
              "Aguardando a liberação do terreno"},
             {8, 4, date("20.03.2012"), "Fernanda Lima Rocha", "3", "Obra em ritmo normal"},
             {9, 4, date("30.05.2012"), "Fernanda Lima Rocha", "6", "Obra entregue"},
+            {10, 5, date("26.03.2012"), "Roberto Carlos Dias; Ricardo Almeida Souza", "3",
+             "Ordem de serviço emitida e canteiro instalado"},
+            {11, 5, date("27.04.2012"), "Ricardo Almeida Souza", "5",
+             "Paralisada até a vazante do ribeirão"},
         });
 }
 
@@ -98,6 +112,8 @@ void writeAdditives(fb::Connection& db) {
             {3, 1, "02/2012", date("14.12.2012"), "13 meses", "13 meses", amount("145000.00"),
              "ART 9221220120345678", "Acréscimo de serviços de drenagem pluvial",
              amount("1595000.00")},
+            {4, 5, "01/2012", date("30.04.2012"), "120 dias", "150 dias", amount("0.00"),
+             "ART 9221220120154321", "Prazo estendido pela cheia do ribeirão", amount("186000.00")},
         });
 }
 

@@ -8,6 +8,7 @@
 #include "annexes/bimonthly/gera_dpf.h"
 #include "annexes/bimonthly/gera_emp.h"
 #include "annexes/bimonthly/gera_lic.h"
+#include "annexes/bimonthly/gera_obras.h"
 #include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/gera_sup.h"
 #include "courtdb/imports/importa_anexo05.h"
@@ -80,7 +81,7 @@ AnnexCatalogue standardCatalogue() {
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
                   annexTrailer(239), false, made<Gera_Anexo21>()),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
-                  "OBRAS", 10, annexTrailer(149), false),
+                  "OBRAS", 10, annexTrailer(149), false, made<Gera_Obras>()),
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
                   annexTrailer(229), true, made<Gera_SUP>()),
         // Its detail records carry no sequence number and its trailer is "9" alone.

@@ -14,8 +14,11 @@ namespace {
 using test::queryTexts;
 using test::TextRow;
 
-const synthetic::SyntheticSize kSmall{
-    .revenueAllocations = 50, .expenditureAllocations = 200, .commitments = 600, .agreements = 30};
+const synthetic::SyntheticSize kSmall{.revenueAllocations = 50,
+                                      .expenditureAllocations = 200,
+                                      .commitments = 600,
+                                      .agreements = 30,
+                                      .works = 20};
 
 class SyntheticMunicipality : public ::testing::Test {
   protected:
@@ -58,6 +61,10 @@ TEST_F(SyntheticMunicipality, HasTheRowsOfItsSize) {
         {"SELECT COUNT(*) FROM CADCONV", "30"},
         {"SELECT COUNT(*) FROM CONTRATOS", "30"},
         {"SELECT COUNT(*) FROM DESPES WHERE CONVENIO IS NOT NULL AND CONTRATO IS NOT NULL", "30"},
+        {"SELECT COUNT(*) FROM ALBOR_OBRA", "20"},
+        {"SELECT COUNT(*) FROM ALBOR_CONTOBRA", "41"},   // one to three per work
+        {"SELECT COUNT(*) FROM ALBOR_ACOMPOBRA", "61"},  // none to three per contract
+        {"SELECT COUNT(*) FROM ALBOR_ADITOBRA", "21"},   // every other contract
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -86,6 +93,13 @@ TEST_F(SyntheticMunicipality, IsConsistentAsTheGenerationRunExpects) {
          "OR P.PKEMP IN (SELECT A.PKEMP FROM DESPES A WHERE A.PKEMPA = C.PKEMP)), 0)"},
         {"payments outside 2012",
          "SELECT COUNT(*) FROM RATEIO_PAGAMENTO WHERE EXTRACT(YEAR FROM DTLAN) <> 2012"},
+        // The works file joins on these and reads the codes as numbers.
+        {"works contracts, events and additives without their work or contract",
+         "SELECT (SELECT COUNT(*) FROM ALBOR_CONTOBRA C WHERE NOT EXISTS (SELECT 1 FROM "
+         "ALBOR_OBRA O WHERE O.CODIGO = C.CODOBRA)) + (SELECT COUNT(*) FROM ALBOR_ACOMPOBRA E "
+         "WHERE NOT EXISTS (SELECT 1 FROM ALBOR_CONTOBRA C WHERE C.CODIGO = E.CODCONTOBRA)) + "
+         "(SELECT COUNT(*) FROM ALBOR_ADITOBRA A WHERE NOT EXISTS (SELECT 1 FROM ALBOR_CONTOBRA "
+         "C WHERE C.CODIGO = A.CODCONTOBRA)) FROM RDB$DATABASE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "generation/sql_text.h"
+#include "platform/firebird/firebird.h"
+
+namespace albor::bench {
+
+// The statements a bimonthly file runs, each once, for the consolidated delivery of the second
+// bimester of 2012: what the file costs the database at the least.
+std::vector<SqlText> floorStatements(fb::Connection& db, const QString& key);
+
+}  // namespace albor::bench
