@@ -173,8 +173,8 @@ void RegisterWindow::showEvent(QShowEvent* event) {
 bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
     if (DBEdit4 && watched == DBEdit4 && leavesForAnotherControl(event))
         guarded([this] { DBEdit4Exit(); });
-    const bool navigates = std::find(navigating_.begin(), navigating_.end(), watched) !=
-                           navigating_.end();
+    const bool navigates =
+        std::find(navigating_.begin(), navigating_.end(), watched) != navigating_.end();
     if (!navigates || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
