@@ -183,6 +183,15 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
     return isNavigationKey(key) && qobject_cast<QDateEdit*>(watched) != nullptr;
 }
 
+// Escape would close the window and drop the row being edited; only the close box does that.
+void RegisterWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void RegisterWindow::FormShow() {
     desabilita(this);
     BtnConfirma->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "app/errors/exception_handler.h"
 #include "register_fixture.h"
 #include "registers/acomp_obra.h"
 #include "registers/adit_obra.h"
@@ -274,6 +275,33 @@ TEST_F(WorksWindowTest, AnUnknownCodeOpensThePickListWhichMayReplaceIt) {
     pickAnswers = {{1}};
     window->locempresa->click();
     EXPECT_EQ(window->DBEdit4->text(), "1");
+}
+
+// A letter is no entity code: the field refuses it through the application's handler and no
+// query runs with it.
+TEST_F(WorksWindowTest, ACodeThatIsNotANumberIsRefusedByTheField) {
+    auto window = open<TFrmCadObra>();
+    window->RzBitBtn1->click();
+    type(*window, "EMPRESA", "1A");
+    prepareExceptionHandler({messages});
+    InstalaTratadorExcecao();
+    messages.expect({.title = "Atenção",
+                     .text = "Data ou Número Inválido.\r Verifique se os dados digitados estão "
+                             "dentro da faixa permitida! O seguinte Erro Ocorreu:'1A' is not a "
+                             "valid integer value",
+                     .icon = Icon::Information});
+    press(window->DBEdit4, Qt::Key_Return);
+    removeExceptionHandler();
+    EXPECT_TRUE(pickListsShown.isEmpty());
+    EXPECT_TRUE(editing(*window));
+}
+
+TEST_F(WorksWindowTest, EscapeDoesNotCloseTheWindow) {
+    auto window = open<TFrmCadObra>();
+    window->RzBitBtn1->click();
+    press(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(editing(*window));
 }
 
 TEST_F(WorksWindowTest, EnterAndDownMoveToTheNextEditUpToThePreviousOne) {

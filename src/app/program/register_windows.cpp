@@ -13,9 +13,9 @@
 namespace albor {
 namespace {
 
-// Opens a works register window, owned by the main window, until the user closes it.
+// Opens a register window, owned by the main window, until the user closes it.
 template <class Window>
-WindowOpener worksWindow(ui::MessageService& messages) {
+WindowOpener registerWindow(ui::MessageService& messages) {
     return [&messages](TFrmPrincipalalbor& owner) {
         Window window({owner.installation().Conexao, messages,
                        [](const QString& code) { return CaminhoSistema(code); }},
@@ -28,16 +28,11 @@ WindowOpener worksWindow(ui::MessageService& messages) {
 
 RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     RegisterWindows windows;
-    windows.classRec = [&messages](TFrmPrincipalalbor& owner) {
-        TFrmClassRec window({owner.installation().Conexao, messages,
-                             [](const QString& code) { return CaminhoSistema(code); }},
-                            &owner);
-        window.exec();
-    };
-    windows.cadObra = worksWindow<TFrmCadObra>(messages);
-    windows.contratoObra = worksWindow<TFrmContratoObra>(messages);
-    windows.acompObra = worksWindow<TFrmAcompObra>(messages);
-    windows.aditObra = worksWindow<TFrmAditObra>(messages);
+    windows.classRec = registerWindow<TFrmClassRec>(messages);
+    windows.cadObra = registerWindow<TFrmCadObra>(messages);
+    windows.contratoObra = registerWindow<TFrmContratoObra>(messages);
+    windows.acompObra = registerWindow<TFrmAcompObra>(messages);
+    windows.aditObra = registerWindow<TFrmAditObra>(messages);
     windows.modelo23 = [&messages](TFrmPrincipalalbor& owner) {
         TFrmModelo23 window({owner.installation().Conexao, messages, reports::showPrintPreview},
                             &owner);
