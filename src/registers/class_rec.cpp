@@ -4,10 +4,9 @@
 #include <QVBoxLayout>
 
 #include "app/errors/exception_handler.h"
-#include "platform/firebird/transaction_scope.h"
-#include "registers/erros_gravacao.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"
+#include "registers/register_save.h"
 #include "registers/revenue_classifier.h"
 #include "registers/revenue_rows.h"
 
@@ -164,18 +163,11 @@ void TFrmClassRec::changeEveryRowWithCode(const QString& former, const QString& 
 }
 
 void TFrmClassRec::ConfirmarClick() {
-    if (CdsReceitas.state() == DatasetState::Edit || CdsReceitas.state() == DatasetState::Insert)
-        CdsReceitas.post();
-    fb::TransactionScope transaction(services_.Conexao);
-    if (CdsReceitas.changeCount() > 0)
-        ErrosGravacao = CdsReceitas.applyUpdates(-1);
-    if (ErrosGravacao != 0) {
-        transaction.rollback();
+    if (!applyPendingChanges(CdsReceitas, services_.Conexao)) {
         services_.messages.show({QStringLiteral("Erro"),
                                  QStringLiteral("Erro ao efetuar a Alteração!"), ui::Icon::Error});
         return;
     }
-    transaction.commit();
     FecharClick();
     services_.messages.show({QStringLiteral("OK"),
                              QStringLiteral("Alteração efetuada com sucesso!"),

@@ -3,20 +3,37 @@
 #include "app/funcoes.h"
 #include "app/windows/principal.h"
 #include "courtdb/window/frm_imp_orva.h"
+#include "registers/acomp_obra.h"
+#include "registers/adit_obra.h"
+#include "registers/cad_obra.h"
 #include "registers/class_rec.h"
+#include "registers/contrato_obra.h"
 #include "reports/window/frm_modelo23.h"
 #include "reports/window/report_preview.h"
 
 namespace albor {
+namespace {
+
+// Opens a register window, owned by the main window, until the user closes it.
+template <class Window>
+WindowOpener registerWindow(ui::MessageService& messages) {
+    return [&messages](TFrmPrincipalalbor& owner) {
+        Window window({owner.installation().Conexao, messages,
+                       [](const QString& code) { return CaminhoSistema(code); }},
+                      &owner);
+        window.exec();
+    };
+}
+
+}  // namespace
 
 RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     RegisterWindows windows;
-    windows.classRec = [&messages](TFrmPrincipalalbor& owner) {
-        TFrmClassRec window({owner.installation().Conexao, messages,
-                             [](const QString& code) { return CaminhoSistema(code); }},
-                            &owner);
-        window.exec();
-    };
+    windows.classRec = registerWindow<TFrmClassRec>(messages);
+    windows.cadObra = registerWindow<TFrmCadObra>(messages);
+    windows.contratoObra = registerWindow<TFrmContratoObra>(messages);
+    windows.acompObra = registerWindow<TFrmAcompObra>(messages);
+    windows.aditObra = registerWindow<TFrmAditObra>(messages);
     windows.impOrva = [&messages](TFrmPrincipalalbor& owner) {
         TFrmImpOrva window({owner.installation().Conexao, messages}, &owner);
         window.exec();

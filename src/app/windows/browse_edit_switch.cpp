@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
 
@@ -71,10 +72,11 @@ bool applyRule(QWidget* control, bool editing) {
     return true;
 }
 
-// Controls made of inner widgets of their own, which are never visited.
+// Controls made of inner widgets of their own, which are never visited; a tool bar's buttons
+// are tool buttons, which neither mode switches.
 bool isCompound(const QWidget* control) {
-    return isAnyOf<QAbstractSpinBox, QComboBox, QAbstractItemView, QTextEdit, QPlainTextEdit>(
-        control);
+    return isAnyOf<QAbstractSpinBox, QComboBox, QAbstractItemView, QTextEdit, QPlainTextEdit,
+                   QToolBar>(control);
 }
 
 void visit(QWidget* parent, bool editing) {

@@ -19,7 +19,8 @@ class QWidget;
 // enabled on the window colour; the bit buttons named "btnok" and "btncancel" (in any case)
 // disabled and every other bit button enabled. Editing is the opposite, with the window colour,
 // and plain edits emptied again; data-aware controls keep their values in both modes. The
-// inside of a control (the line edit of a date edit, the header of a grid) is not visited.
+// inside of a control (the line edit of a date edit, the header of a grid) is not visited,
+// nor a QToolBar: its buttons are tool buttons, which stay as they are in both modes.
 namespace albor {
 
 void markDataAware(QWidget* control);

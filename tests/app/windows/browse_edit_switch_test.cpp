@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -148,6 +149,21 @@ TEST(BrowseEditSwitch, AbilitaDoesTheOppositeAndEmptiesPlainEditsAgain) {
     EXPECT_EQ(form.textOf("Edit1"), "");
     EXPECT_EQ(form.textOf("DBDateEdit1"), "05/03/2012")
         << "the inside of a date edit is left alone";
+}
+
+TEST(BrowseEditSwitch, AToolBarsButtonsAreNotSwitched) {
+    Form form;
+    auto* bar = new QToolBar(&form);
+    auto* incluir = new QToolButton(bar);
+    bar->addWidget(incluir);
+    form.layout()->addWidget(bar);
+    desabilita(&form);
+    EXPECT_TRUE(incluir->isEnabled());
+    abilita(&form);
+    EXPECT_TRUE(incluir->isEnabled());
+    incluir->setEnabled(false);
+    desabilita(&form);
+    EXPECT_FALSE(incluir->isEnabled());
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // buttons, the folder picker, the register buttons, a generation run with its file list and
 // error logs, and errors raised inside a handler.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -150,6 +153,43 @@ TEST_F(PrincipalTest, ARegisterButtonIsEnabledOnlyWithItsWindow) {
     click("SpeedButton2");
     click("sbmod23");
     EXPECT_EQ(opened, (std::vector<const char*>{"fundos", "modelo23"}));
+}
+
+TEST_F(PrincipalTest, CadObrasDropsDownTheFourWorksRegisters) {
+    std::vector<QString> opened;
+    PrincipalServices with = services();
+    with.registers.cadObra = [&](TFrmPrincipalalbor&) { opened.push_back("TFrmCadObra"); };
+    with.registers.contratoObra = [&](TFrmPrincipalalbor&) {
+        opened.push_back("TFrmContratoObra");
+    };
+    with.registers.acompObra = [&](TFrmPrincipalalbor&) { opened.push_back("TFrmAcompObra"); };
+    with.registers.aditObra = [&](TFrmPrincipalalbor&) { opened.push_back("TFrmAditObra"); };
+    TFrmPrincipalalbor& window = makeWindow(std::move(with));
+    window.show();
+    auto* button = control<QToolButton>("BtnObra");
+    EXPECT_TRUE(button->isEnabled());
+
+    for (int item = 0; item < 4; ++item) {
+        QStringList captions;
+        QPoint shownAt;
+        // The menu runs its own loop: it is answered once it is up.
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            shownAt = menu->pos();
+            for (QAction* action : menu->actions())
+                captions << action->text();
+            menu->actions().at(item)->trigger();
+            menu->close();
+        });
+        button->click();
+        EXPECT_EQ(captions,
+                  (QStringList{"01 - Cadastro da Obra", "02 - Contrato de Obras",
+                               "03 - Acompanhamento das Obras", "04 - Aditivos da Obra"}));
+        EXPECT_EQ(shownAt, button->mapToGlobal(QPoint(0, button->height())));
+    }
+    EXPECT_EQ(opened, (std::vector<QString>{"TFrmCadObra", "TFrmContratoObra", "TFrmAcompObra",
+                                            "TFrmAditObra"}));
 }
 
 // Two stand-in generators writing real files (header and trailer) through the run's output

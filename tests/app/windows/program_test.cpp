@@ -10,10 +10,12 @@
 #include <QTreeView>
 
 #include "app/program/program_options.h"
+#include "app/program/register_windows.h"
 #include "app/settings_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/text_editor.h"
 #include "platform/ui/qt/portuguese.h"
+#include "support/scripted_messages.h"
 
 namespace albor {
 namespace {
@@ -51,6 +53,15 @@ TEST(ProgramOptions, ReadsTheFolderThePanelAndTheScreenshotOptions) {
 
     EXPECT_EQ(parseProgramOptions({"albor8", "--ini-dir"}).error, "--ini-dir pede um valor");
     EXPECT_EQ(parseProgramOptions({"albor8", "--tela"}).error, "opção desconhecida: --tela");
+}
+
+TEST(ProgramRegisterWindows, TheFourWorksRegistersAreBound) {
+    test::ScriptedMessages messages;
+    const RegisterWindows windows = programRegisterWindows(messages);
+    EXPECT_TRUE(windows.cadObra);
+    EXPECT_TRUE(windows.contratoObra);
+    EXPECT_TRUE(windows.acompObra);
+    EXPECT_TRUE(windows.aditObra);
 }
 
 TEST(TFPackage, IsAnEmptyTreeThatEscCloses) {

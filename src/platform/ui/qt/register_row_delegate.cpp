@@ -20,10 +20,12 @@ void RegisterRowDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     const bool oddRecord = index.row() % 2 == 0;  // record numbers count from 1
     const bool selected = option->state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    QColor background = oddRecord ? kOddRecord : option->palette.color(QPalette::Base);
+    const QColor even =
+        colours_.evenRecord.isValid() ? colours_.evenRecord : option->palette.color(QPalette::Base);
+    QColor background = oddRecord ? colours_.oddRecord : even;
     if (selected)
-        background = kSelected;
-    QColor text = option->palette.color(QPalette::Text);
+        background = colours_.selected;
+    QColor text = colours_.text.isValid() ? colours_.text : option->palette.color(QPalette::Text);
     if (emphasis_ && emphasis_(index.row())) {
         option->font.setBold(true);
         text = kEmphasis;

@@ -1,0 +1,10 @@
+#include "registers/loc_cont_obra.h"
+
+#include "registers/works_registers.h"
+
+namespace albor {
+
+TFrmLocContObra::TFrmLocContObra(fb::Connection& conexao, QWidget* parent)
+    : PickList(conexao, kHeader, columnsNamed(contObraColumns()), parent) {}
+
+}  // namespace albor

@@ -1,0 +1,312 @@
+#include "registers/register_window.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/errors/exception_handler.h"
+#include "app/windows/browse_edit_switch.h"
+#include "registers/register_buttons.h"
+
+namespace albor {
+namespace {
+
+QToolButton* toolButton(const char* name, const QString& caption, QToolBar* bar) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(button);
+    return button;
+}
+
+bool isNavigationKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
+           key == Qt::Key_Up;
+}
+
+// Leaving a control for another of the same window; not the window losing the focus to
+// another one (a pick list) or to a menu.
+bool leavesForAnotherControl(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+RegisterWindow::RegisterWindow(RegisterDefinition definition, RegisterForm form,
+                               RegisterServices services, QWidget* parent)
+    : QDialog(parent),
+      cabecalho(new QLabel(form.header, this)),
+      DBEdit4(nullptr),
+      locempresa(new QToolButton(this)),
+      DBGrid1(new ui::DataGrid(this)),
+      BtnConfirma(registerButton(QStringLiteral("Confirmar"), this)),
+      BtnFechar(registerButton(QStringLiteral("Fechar"), this)),
+      services_(std::move(services)),
+      form_(std::move(form)),
+      cycle_(std::move(definition), services_.Conexao, services_.messages) {
+    setWindowTitle(QStringLiteral("TCE - QZ"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    locempresa->setObjectName(QStringLiteral("locempresa"));
+    locempresa->setText(QStringLiteral("..."));
+    locempresa->setFocusPolicy(Qt::NoFocus);
+    BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    BtnConfirma->setEnabled(false);
+    buildLayout(buildEdits());
+    locempresa->setVisible(DBEdit4 != nullptr);
+    DBGrid1->setSource(rows(), columnsNamed(form_.gridColumns), handleException);
+    DBGrid1->rowDelegate().setColours(form_.rowColours);
+    connectHandlers();
+}
+
+QWidget* RegisterWindow::buildEdits() {
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    QWidget* previous = nullptr;
+    int index = 0;
+    for (const FormField& field : form_.fields) {
+        ui::FieldControl* control = makeControl(field, panel);
+        controls_.push_back(control);
+        QWidget* widget = control->widget();
+        markDataAware(widget);
+        widget->setObjectName(field.field);
+        const int row = index / 2;
+        const int column = (index % 2) * 2;
+        ++index;
+        if (field.kind != FieldKind::Choice)
+            grid->addWidget(new QLabel(field.label, panel), row, column);
+        if (field.field == cycle_.definition().codeField) {
+            DBEdit4 = static_cast<ui::FieldEdit*>(control);
+            auto* withSearch = new QHBoxLayout;
+            withSearch->addWidget(widget, 1);
+            withSearch->addWidget(locempresa);
+            grid->addLayout(withSearch, row, column + 1);
+        } else {
+            grid->addWidget(widget, row, column + 1);
+        }
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    return panel;
+}
+
+ui::FieldControl* RegisterWindow::makeControl(const FormField& field, QWidget* parent) {
+    ui::FieldControl* control = nullptr;
+    switch (field.kind) {
+        case FieldKind::Text:
+            control = new ui::FieldEdit(field.field, parent);
+            break;
+        case FieldKind::Date:
+            control = new ui::FieldDateEdit(field.field, parent);
+            break;
+        case FieldKind::Choice:
+            return new ui::FieldRadioGroup(field.field, field.label, field.choices, parent);
+    }
+    if (field.navigates)
+        navigating_.push_back(control->widget());
+    control->widget()->installEventFilter(this);
+    return control;
+}
+
+void RegisterWindow::buildLayout(QWidget* edits) {
+    QFont font = cabecalho->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    cabecalho->setFont(font);
+    auto* bar = new QToolBar(this);
+    RzBitBtn1 = toolButton("RzBitBtn1", QStringLiteral("Incluir"), bar);
+    BTNALTERA = toolButton("BTNALTERA", QStringLiteral("Alterar"), bar);
+    RzBitBtn3 = toolButton("RzBitBtn3", QStringLiteral("Excluir"), bar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnConfirma);
+    buttons->addWidget(BtnFechar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cabecalho);
+    layout->addWidget(bar);
+    layout->addWidget(edits);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+    resize(760, 600);
+}
+
+void RegisterWindow::connectHandlers() {
+    const auto on = [this](QAbstractButton* button, void (RegisterWindow::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(RzBitBtn1, &RegisterWindow::RzBitBtn1Click);
+    on(BTNALTERA, &RegisterWindow::BTNALTERAClick);
+    on(RzBitBtn3, &RegisterWindow::RzBitBtn3Click);
+    on(BtnConfirma, &RegisterWindow::BtnConfirmaClick);
+    on(BtnFechar, &RegisterWindow::BtnFecharClick);
+    on(locempresa, &RegisterWindow::locempresaClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            [this] { guarded([this] { BTNALTERAClick(); }); });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { guarded([this] { showRecord(); }); });
+}
+
+QWidget* RegisterWindow::control(const QString& field) const {
+    for (ui::FieldControl* control : controls_)
+        if (control->fieldName() == field)
+            return control->widget();
+    return nullptr;
+}
+
+void RegisterWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    guarded([this] { FormShow(); });
+}
+
+bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (DBEdit4 && watched == DBEdit4 && leavesForAnotherControl(event))
+        guarded([this] { DBEdit4Exit(); });
+    const bool navigates =
+        std::find(navigating_.begin(), navigating_.end(), watched) != navigating_.end();
+    if (!navigates || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    guarded([this, key] { DBEdit4KeyDown(key); });
+    // A date edit would also step its date by the arrow; the other edits go on with the key.
+    return isNavigationKey(key) && qobject_cast<QDateEdit*>(watched) != nullptr;
+}
+
+// Escape would close the window and drop the row being edited; only the close box does that.
+void RegisterWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RegisterWindow::FormShow() {
+    desabilita(this);
+    BtnConfirma->setEnabled(false);
+    BtnFechar->setEnabled(true);
+    cycle_.show();
+    showRows();
+}
+
+void RegisterWindow::showRows() {
+    DBGrid1->refresh();
+    showRecord();
+}
+
+void RegisterWindow::showRecord() {
+    for (ui::FieldControl* control : controls_)
+        control->load(rows());
+}
+
+QWidget* RegisterWindow::firstEdit() const {
+    return DBEdit4 ? DBEdit4 : controls_.front()->widget();
+}
+
+void RegisterWindow::storeEdits() {
+    for (ui::FieldControl* control : controls_)
+        control->store(rows());
+}
+
+void RegisterWindow::enterEditMode() {
+    abilita(this);
+    firstEdit()->setFocus();
+    BtnFechar->setEnabled(true);
+    BtnFechar->setText(QStringLiteral("Cancela&r"));
+    BtnConfirma->setEnabled(true);
+}
+
+void RegisterWindow::leaveEditMode() {
+    desabilita(this);
+    BtnFechar->setEnabled(true);
+    BtnFechar->setText(QStringLiteral("Fecha&r"));
+    BtnConfirma->setEnabled(false);
+}
+
+void RegisterWindow::RzBitBtn1Click() {
+    cycle_.include();
+    showRecord();
+    enterEditMode();
+}
+
+void RegisterWindow::BTNALTERAClick() {
+    if (!cycle_.alter())
+        return;
+    showRecord();
+    enterEditMode();
+}
+
+void RegisterWindow::BtnConfirmaClick() {
+    storeEdits();
+    const SaveOutcome outcome = cycle_.confirm();
+    if (outcome.saved) {
+        leaveEditMode();
+        showRows();
+        return;
+    }
+    showRecord();
+    if (QWidget* empty = control(outcome.emptyField))
+        empty->setFocus();
+}
+
+void RegisterWindow::BtnFecharClick() {
+    if (!BtnConfirma->isEnabled()) {
+        close();
+        return;
+    }
+    leaveEditMode();
+    cycle_.cancel();
+    showRows();
+}
+
+void RegisterWindow::RzBitBtn3Click() {
+    cycle_.remove();
+    // Reading the rows again would post a row still being edited.
+    if (rows().state() == DatasetState::Browse)
+        showRows();
+}
+
+// A code that does not exist always leads to the pick list.
+void RegisterWindow::DBEdit4Exit() {
+    if (checkingCode_)
+        return;
+    checkingCode_ = true;
+    const auto done = qScopeGuard([this] { checkingCode_ = false; });
+    DBEdit4->store(rows());
+    const QString typed = DBEdit4->text();
+    if (typed.isEmpty())
+        return;
+    if (!cycle_.codeExists(typed))
+        locempresaClick();
+}
+
+void RegisterWindow::locempresaClick() {
+    const PickListUse& use = form_.pickList;
+    std::unique_ptr<PickList> list = use.create(services_.Conexao, this);
+    list->showRows(use.sql);
+    if (services_.showModal(*list) == QDialog::Accepted && !list->rows().isEmpty()) {
+        cycle_.takeCode(list->rows().fieldByName(use.keyColumn).value());
+        DBEdit4->load(rows());
+    }
+    if (DBEdit4->isEnabled())
+        DBEdit4->setFocus();
+}
+
+void RegisterWindow::DBEdit4KeyDown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down)
+        focusNextPrevChild(true);
+    else if (key == Qt::Key_Up)
+        focusNextPrevChild(false);
+}
+
+}  // namespace albor
