@@ -9,12 +9,11 @@ const QString kNameOfCode =
 
 }  // namespace
 
-// The register's first row by deduction code decides. (A DISTINCT list ordered by a column it
-// does not select is refused by the server, so the first row is asked for directly.)
+// The first prefix listed decides.
 DeductionScheme deductionScheme(fb::Connection& conexao) {
-    auto result =
-        conexao.query(QStringLiteral("SELECT FIRST 1 SUBSTRING(A.CODRE_REF FROM 1 FOR 2) AS REC\n"
-                                     "FROM RECORC_DEDUCOES A ORDER BY A.CODRE"));
+    auto result = conexao.query(
+        QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                       "recorc_deducoes a order by codre"));
     if (!result.next())
         return DeductionScheme::None;
     const QString rec = result.value(0).toString();
