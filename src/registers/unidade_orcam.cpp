@@ -67,8 +67,6 @@ QWidget* TFrmUnidadeOrcam::buildEdits() {
     DBEdit4 = new ui::FieldEdit(QStringLiteral("NOME"), panel);
     DBEdit5 = new ui::FieldEdit(QStringLiteral("LEI_NUMERO"), panel);
     DBDateEdit1 = new ui::FieldDateEdit(QStringLiteral("DT_LEI"), panel);
-    for (ui::FieldEdit* code : {DBEdit1, DBEdit2, DBEdit3})
-        code->setInputMask(QStringLiteral("99;_"));
     add(DBEdit1, QStringLiteral("Poder"), 0, 0);
     add(DBEdit2, QStringLiteral("Orgão"), 0, 2);
     add(DBEdit3, QStringLiteral("Unid."), 0, 4);

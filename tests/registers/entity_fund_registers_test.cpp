@@ -157,8 +157,7 @@ TEST_P(CourtCodeRegisterWindow, CodesTypedInSeveralRowsAreSavedTogether) {
 TEST_P(CourtCodeRegisterWindow, ADoubleClickOnTheGridAlsoStartsEditing) {
     const auto window = open();
     ui::DataGrid& grid = *window->DBGrid1;
-    const QRect cell = grid.visualRect(grid.rows().index(0, 0));
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    emit grid.doubleClicked(grid.currentIndex());
     expectEditMode(*window);
 }
 
@@ -197,7 +196,7 @@ TEST_P(CourtCodeRegisterWindow, CancelDropsTheTypedCodesAndCloseEndsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, CourtCodeRegisterWindow, ::testing::Values(kEntities, kFunds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace albor::test

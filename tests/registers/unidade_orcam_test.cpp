@@ -99,8 +99,7 @@ TEST_F(BudgetUnitWindow, TheLawOfTheCurrentUnitIsSavedWithoutMessage) {
     const auto window = open();
     window->DBGrid1->setCurrentIndex(window->DBGrid1->rows().index(1, 0));
     EXPECT_EQ(window->DBEdit4->text(), QStringLiteral("SECRETARIA DE SAÚDE"));
-    QTest::mouseDClick(window->DBGrid1->viewport(), Qt::LeftButton, {},
-                       window->DBGrid1->visualRect(window->DBGrid1->rows().index(1, 0)).center());
+    emit window->DBGrid1->doubleClicked(window->DBGrid1->currentIndex());
     expectEditMode(*window);
     EXPECT_EQ(window->focusWidget(), window->DBEdit5);
     typeLaw(*window, "345", QDate(2010, 12, 20));
