@@ -1,12 +1,8 @@
 #include "registers/class_rec.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "app/errors/exception_handler.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"
-#include "registers/register_save.h"
 #include "registers/revenue_classifier.h"
 #include "registers/revenue_rows.h"
 
@@ -18,42 +14,32 @@ const QString kCodTce = QStringLiteral("COD_TCE");
 }  // namespace
 
 TFrmClassRec::TFrmClassRec(RegisterServices services, QWidget* parent)
-    : QDialog(parent),
-      DBGrid1(new ui::DataGrid(this)),
+    : CourtCodeRegister(
+          {.title = kTitle,
+           .datasetName = QStringLiteral("CdsReceitas"),
+           .columns = {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
+                       {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true,
+                        true},
+                       {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
+           .saved = {QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"),
+                     ui::Icon::Information},
+           .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
+                        ui::Icon::Error}},
+          std::move(services), parent),
       consulta(new RevenueSearchBox({{QStringLiteral("Rec. Vorm"), QStringLiteral("CODRE")},
                                      {QStringLiteral("Rec. TCE"), kCodTce},
                                      {QStringLiteral("Descr. Rec. Vorm"), QStringLiteral("NOMRE")}},
                                     this)),
       MaskEdit1(consulta->MaskEdit1),
       pesq(registerButton(QStringLiteral("Pesquisar (F1)"), this)),
-      reclassificar(registerButton(QStringLiteral("C&lassificar"), this)),
-      alterar(registerButton(QStringLiteral("&Alterar"), this)),
-      Confirmar(registerButton(QStringLiteral("&Confirmar"), this)),
-      Fechar(registerButton(QStringLiteral("Fecha&r"), this)),
-      services_(std::move(services)) {
-    setWindowTitle(kTitle);
-    buildLayout();
-    pesq->setEnabled(false);
-    Confirmar->setEnabled(false);
-    prepareRevenueRows(CdsReceitas, services_.Conexao);
-    DBGrid1->setSource(
-        CdsReceitas,
-        {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
-         {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true, true},
-         {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
-        handleException);
-    connectHandlers();
-}
-
-void TFrmClassRec::buildLayout() {
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {pesq, reclassificar, alterar, Confirmar, Fechar})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(consulta);
-    layout->addLayout(buttons);
+      reclassificar(registerButton(QStringLiteral("C&lassificar"), this)) {
+    layout_->insertWidget(1, consulta);
+    buttons_->insertWidget(1, pesq);
+    buttons_->insertWidget(2, reclassificar);
     resize(760, 520);
+    pesq->setEnabled(false);
+    useRows(kRevenueRowsSql, revenueRowsUpdate());
+    connectHandlers();
 }
 
 void TFrmClassRec::connectHandlers() {
@@ -63,28 +49,17 @@ void TFrmClassRec::connectHandlers() {
     };
     on(pesq, &TFrmClassRec::pesqClick);
     on(reclassificar, &TFrmClassRec::reclassificarClick);
-    on(alterar, &TFrmClassRec::alterarClick);
-    on(Confirmar, &TFrmClassRec::ConfirmarClick);
-    on(Fechar, &TFrmClassRec::FecharClick);
     connect(consulta, &RevenueSearchBox::searchRequested, this,
             [this] { guarded([this] { pesquisarClick(); }); });
     connect(DBGrid1, &ui::DataGrid::keyPressed, this,
             [this](int key) { guarded([this, key] { DBGrid1KeyDown(key); }); });
 }
 
-void TFrmClassRec::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    guarded([this] { FormShow(); });
-}
-
-void TFrmClassRec::FormShow() {
-    reopenRevenues();
-}
-
-void TFrmClassRec::reopenRevenues() {
-    CdsReceitas.close();
-    CdsReceitas.open();
-    DBGrid1->refresh();
+void TFrmClassRec::modeChanged(bool editing) {
+    reclassificar->setEnabled(!editing);
+    pesq->setEnabled(editing);
+    if (!editing)
+        consulta->pesquisar->setEnabled(true);
 }
 
 bool TFrmClassRec::question(const QString& text) {
@@ -98,19 +73,8 @@ bool TFrmClassRec::question(const QString& text) {
 
 void TFrmClassRec::pesquisarClick() {
     const LocateOptions prefixAnyCase{.caseInsensitive = true, .partialKey = true};
-    if (CdsReceitas.locate(consulta->field(), MaskEdit1->text(), prefixAnyCase))
+    if (revenues().locate(consulta->field(), MaskEdit1->text(), prefixAnyCase))
         DBGrid1->showCursor();
-}
-
-void TFrmClassRec::alterarClick() {
-    Fechar->setText(QStringLiteral("Cancela&r"));
-    alterar->setEnabled(false);
-    reclassificar->setEnabled(false);
-    pesq->setEnabled(true);
-    Confirmar->setEnabled(true);
-    DBGrid1->setCellEditing(true);
-    CdsReceitas.edit();
-    DBGrid1->setFocus();
 }
 
 void TFrmClassRec::DBGrid1KeyDown(int key) {
@@ -120,7 +84,7 @@ void TFrmClassRec::DBGrid1KeyDown(int key) {
 
 void TFrmClassRec::pesqClick() {
     TFrmPesTCE search(services_.CaminhoSistema, this);
-    search.locateCode(CdsReceitas.fieldByName(kCodTce).asString());
+    search.locateCode(revenues().fieldByName(kCodTce).asString());
     if (services_.showModal(search) != QDialog::Accepted)
         return;
     takeCourtCode(search);
@@ -137,71 +101,40 @@ void TFrmClassRec::takeCourtCode(TFrmPesTCE& search) {
                                  ui::Icon::Error});
         return;
     }
-    const QString former = CdsReceitas.fieldByName(kCodTce).asString();
+    const QString former = revenues().fieldByName(kCodTce).asString();
     const QString chosen = court.fieldByName(QStringLiteral("codre")).asString();
     if (question(QStringLiteral("Deseja alterar todas as Receitas TCE/QZ nº ") + former + u'\r' +
                  QStringLiteral("Para o Código TCE/QZ ") + chosen + u'?')) {
         changeEveryRowWithCode(former, chosen);
         return;
     }
-    CdsReceitas.edit();
-    CdsReceitas.fieldByName(kCodTce).setValue(chosen);
+    revenues().edit();
+    revenues().fieldByName(kCodTce).setValue(chosen);
     DBGrid1->rows().refreshCurrentRow();
 }
 
 void TFrmClassRec::changeEveryRowWithCode(const QString& former, const QString& chosen) {
-    Field codTce = CdsReceitas.fieldByName(kCodTce);
-    for (CdsReceitas.first(); !CdsReceitas.eof(); CdsReceitas.next()) {
+    ClientDataset& rows = revenues();
+    Field codTce = rows.fieldByName(kCodTce);
+    for (rows.first(); !rows.eof(); rows.next()) {
         if (codTce.asString() != former)
             continue;
-        CdsReceitas.edit();
+        rows.edit();
         codTce.setValue(chosen);
-        CdsReceitas.post();
+        rows.post();
     }
-    CdsReceitas.first();
+    rows.first();
     DBGrid1->refresh();
-}
-
-void TFrmClassRec::ConfirmarClick() {
-    if (!applyPendingChanges(CdsReceitas, services_.Conexao)) {
-        services_.messages.show({QStringLiteral("Erro"),
-                                 QStringLiteral("Erro ao efetuar a Alteração!"), ui::Icon::Error});
-        return;
-    }
-    FecharClick();
-    services_.messages.show({QStringLiteral("OK"),
-                             QStringLiteral("Alteração efetuada com sucesso!"),
-                             ui::Icon::Information});
-}
-
-// Discards what was not saved; in browse mode closes the window.
-void TFrmClassRec::FecharClick() {
-    reopenRevenues();
-    if (alterar->isEnabled()) {
-        close();
-        return;
-    }
-    leaveEditMode();
-}
-
-void TFrmClassRec::leaveEditMode() {
-    Fechar->setText(QStringLiteral("Fecha&r"));
-    alterar->setEnabled(true);
-    reclassificar->setEnabled(true);
-    consulta->pesquisar->setEnabled(true);
-    pesq->setEnabled(false);
-    Confirmar->setEnabled(false);
-    DBGrid1->setCellEditing(false);
 }
 
 void TFrmClassRec::reclassificarClick() {
     if (!question(QStringLiteral(
             "As alterações efetuadas manualmente serão Canceladas, deseja realmente continuar?")))
         return;
-    if (!CdsReceitas.isEmpty()) {
+    if (!revenues().isEmpty()) {
         const QString folder = services_.CaminhoSistema(QStringLiteral("TD"));
         RevenueClassifier::fromFile(folder + RevenueClassifier::kReferenceFileName)
-            .classify(CdsReceitas);
+            .classify(revenues());
     }
     DBGrid1->refresh();
     services_.messages.show({QStringLiteral("Atenção"), QStringLiteral("Classificação Efetuada!"),

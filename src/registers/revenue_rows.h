@@ -15,6 +15,9 @@ inline const QString kRevenueRowsSql = QStringLiteral(
     "WHERE B.EXTRA = 'N' AND  (B.CODRE NOT LIKE '95%')\n"
     "ORDER BY A.CODRE ASCENDING");
 
+// Where the changes of the revenue rows go: RECTAB, the row found by its revenue code.
+UpdateSettings revenueRowsUpdate();
+
 // Points the dataset at the revenue rows of the year's database, with its changes written
 // back to RECTAB by the revenue code. Opening it is left to the caller.
 void prepareRevenueRows(ClientDataset& rows, fb::Connection& conexao);

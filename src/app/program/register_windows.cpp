@@ -8,6 +8,10 @@
 #include "registers/cad_obra.h"
 #include "registers/class_rec.h"
 #include "registers/contrato_obra.h"
+#include "registers/deducao.h"
+#include "registers/entidade.h"
+#include "registers/fundos.h"
+#include "registers/unidade_orcam.h"
 #include "reports/window/frm_modelo23.h"
 #include "reports/window/report_preview.h"
 
@@ -30,6 +34,10 @@ WindowOpener registerWindow(ui::MessageService& messages) {
 RegisterWindows programRegisterWindows(ui::MessageService& messages) {
     RegisterWindows windows;
     windows.classRec = registerWindow<TFrmClassRec>(messages);
+    windows.deducao = registerWindow<TFrmDeducao>(messages);
+    windows.unidadeOrcam = registerWindow<TFrmUnidadeOrcam>(messages);
+    windows.fundos = registerWindow<TFrmFundos>(messages);
+    windows.entidade = registerWindow<TFrmEntidade>(messages);
     windows.cadObra = registerWindow<TFrmCadObra>(messages);
     windows.contratoObra = registerWindow<TFrmContratoObra>(messages);
     windows.acompObra = registerWindow<TFrmAcompObra>(messages);

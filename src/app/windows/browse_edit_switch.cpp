@@ -27,10 +27,12 @@ bool isAnyOf(const QWidget* control) {
     return (... || (qobject_cast<const Kinds*>(control) != nullptr));
 }
 
-void setInput(QWidget* control, bool editing) {
+void setInput(QWidget* control, bool editing, const SwitchLook& look) {
     control->setEnabled(editing);
     if (editing)
         paintWindowColour(control);
+    else if (look.lockedInput.isValid())
+        paintColour(control, look.lockedInput);
     else
         paintButtonFace(control);
 }
@@ -50,20 +52,22 @@ bool isOkOrCancel(const QWidget* button) {
 }
 
 // Applies the rule of the control's kind; false when no rule is about it.
-bool applyRule(QWidget* control, bool editing) {
+bool applyRule(QWidget* control, bool editing, const SwitchLook& look) {
     const bool dataAware = isDataAware(control);
     if (dataAware && isAnyOf<QLineEdit, QDateTimeEdit>(control)) {
-        setInput(control, editing);
+        setInput(control, editing, look);
     } else if ((dataAware && isAnyOf<QGroupBox, QCheckBox>(control)) ||
                isAnyOf<QToolButton>(control)) {
         control->setEnabled(editing);
     } else if (!dataAware && isAnyOf<QPlainTextEdit, QTextEdit, QLineEdit>(control)) {
-        setInput(control, editing);
+        setInput(control, editing, look);
         clearText(control);
-    } else if (isAnyOf<QComboBox>(control)) {
-        setInput(control, editing);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        setInput(control, editing, look);
+        if (!editing && look.clearsLockedChoice)
+            combo->setCurrentIndex(-1);
     } else if (isAnyOf<QTableView>(control)) {
-        setInput(control, !editing);
+        setInput(control, !editing, {});
     } else if (isAnyOf<QPushButton>(control)) {
         control->setEnabled(isOkOrCancel(control) == editing);
     } else {
@@ -79,13 +83,13 @@ bool isCompound(const QWidget* control) {
                    QToolBar>(control);
 }
 
-void visit(QWidget* parent, bool editing) {
+void visit(QWidget* parent, bool editing, const SwitchLook& look) {
     for (QObject* child : parent->children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isWindow())
             continue;
-        if (!applyRule(control, editing) && !isCompound(control))
-            visit(control, editing);
+        if (!applyRule(control, editing, look) && !isCompound(control))
+            visit(control, editing, look);
     }
 }
 
@@ -99,12 +103,12 @@ bool isDataAware(const QWidget* control) {
     return control->property(kDataAware).toBool();
 }
 
-void desabilita(QWidget* form) {
-    visit(form, false);
+void desabilita(QWidget* form, const SwitchLook& look) {
+    visit(form, false, look);
 }
 
-void abilita(QWidget* form) {
-    visit(form, true);
+void abilita(QWidget* form, const SwitchLook& look) {
+    visit(form, true, look);
 }
 
 }  // namespace albor

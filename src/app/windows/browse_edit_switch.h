@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 class QWidget;
 
 // The switch of register windows between browsing (desabilita) and editing (abilita).
@@ -26,7 +28,15 @@ namespace albor {
 void markDataAware(QWidget* control);
 bool isDataAware(const QWidget* control);
 
-void desabilita(QWidget* form);
-void abilita(QWidget* form);
+// How a window's variant of the switch looks: its locked inputs (edits, date edits, combo
+// boxes) painted in this colour instead of the button face, and its combo boxes losing their
+// choice when locked.
+struct SwitchLook {
+    QColor lockedInput;  // invalid: the button face
+    bool clearsLockedChoice = false;
+};
+
+void desabilita(QWidget* form, const SwitchLook& look = {});
+void abilita(QWidget* form, const SwitchLook& look = {});
 
 }  // namespace albor

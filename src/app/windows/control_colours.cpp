@@ -8,12 +8,16 @@ namespace albor {
 namespace {
 
 void paintBackground(QWidget* control, QPalette::ColorRole source) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(source));
-    control->setPalette(palette);
+    paintColour(control, QApplication::palette().color(source));
 }
 
 }  // namespace
+
+void paintColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+}
 
 void paintButtonFace(QWidget* control) {
     paintBackground(control, QPalette::Button);

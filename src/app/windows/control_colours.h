@@ -1,5 +1,6 @@
 #pragma once
 
+class QColor;
 class QWidget;
 
 namespace albor {
@@ -8,5 +9,7 @@ namespace albor {
 // changed now, the window colour of one that can (the application palette's Button and Base).
 void paintButtonFace(QWidget* control);
 void paintWindowColour(QWidget* control);
+// A background of the window's own choosing.
+void paintColour(QWidget* control, const QColor& colour);
 
 }  // namespace albor

@@ -166,5 +166,29 @@ TEST(BrowseEditSwitch, AToolBarsButtonsAreNotSwitched) {
     EXPECT_FALSE(incluir->isEnabled());
 }
 
+// A window's own look: its locked inputs on its colour, its combo boxes without a choice; the
+// rules themselves stay as they are.
+TEST(BrowseEditSwitch, AWindowsOwnLookPaintsLockedInputsAndClearsChoices) {
+    const SwitchLook look{QColor(232, 232, 232), true};
+    Form form;
+    auto* combo = form.findChild<QComboBox*>("ComboBox1");
+    combo->addItems({"a", "b"});
+    combo->setCurrentIndex(1);
+    desabilita(&form, look);
+    for (const char* name : {"DBEdit1", "DBDateEdit1", "Edit1", "ComboBox1"}) {
+        SCOPED_TRACE(name);
+        const QWidget* control = form.findChild<QWidget*>(name);
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_EQ(control->palette().color(QPalette::Base), QColor(232, 232, 232));
+    }
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(form.findChild<QWidget*>("DBGrid1")->palette().color(QPalette::Base),
+              colour(Colour::Window));
+    combo->setCurrentIndex(0);
+    abilita(&form, look);
+    expectRules(form, false);
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
 }  // namespace
 }  // namespace albor

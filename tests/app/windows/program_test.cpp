@@ -64,6 +64,16 @@ TEST(ProgramRegisterWindows, TheFourWorksRegistersAreBound) {
     EXPECT_TRUE(windows.aditObra);
 }
 
+TEST(ProgramRegisterWindows, TheCourtCodeAndBudgetUnitRegistersAreBound) {
+    test::ScriptedMessages messages;
+    const RegisterWindows windows = programRegisterWindows(messages);
+    EXPECT_TRUE(windows.classRec);
+    EXPECT_TRUE(windows.deducao);
+    EXPECT_TRUE(windows.entidade);
+    EXPECT_TRUE(windows.fundos);
+    EXPECT_TRUE(windows.unidadeOrcam);
+}
+
 TEST(TFPackage, IsAnEmptyTreeThatEscCloses) {
     TFPackage package;
     EXPECT_EQ(package.windowTitle(), "Package Information");

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/dataset/client_dataset.h"
+#include "platform/ui/qt/data_grid.h"
+#include "registers/register_services.h"
+
+namespace albor {
+
+// What sets one court-code register apart: its title, the columns of its grid (the ones the
+// user types into are not read-only), the boxes of its save and its row colours.
+struct CourtCodeRegisterDefinition {
+    QString title;
+    QString datasetName;
+    std::vector<ui::GridColumn> columns;
+    ui::Message saved;
+    ui::Message notSaved;
+    ui::RowColours rowColours = ui::RegisterRowDelegate::kClassificationColours;
+    // A double click on the grid does what "&Alterar" does.
+    bool alterOnDoubleClick = false;
+    // Every row the database refuses is explained at once (TrataErro) before the outcome box.
+    bool explainRefusals = false;
+};
+
+// A register that lists rows in a grid, read-only until "&Alterar", after which a court code
+// can be typed in any row; "&Confirmar" writes every change in the program-wide transaction,
+// "Fecha&r" closes and "Cancela&r" drops what was not saved. A refused save rolls back, keeps
+// the changes pending and stays in edit mode.
+class CourtCodeRegister : public QDialog {
+    Q_OBJECT
+
+  public:
+    CourtCodeRegister(CourtCodeRegisterDefinition definition, RegisterServices services,
+                      QWidget* parent);
+
+    ClientDataset& rows() { return Cds; }
+
+    ui::DataGrid* DBGrid1;
+    QPushButton* alterar;
+    QPushButton* Confirmar;
+    QPushButton* Fechar;
+
+    virtual void FormShow();
+    void alterarClick();
+    void ConfirmarClick();
+    void FecharClick();
+
+  protected:
+    // Points the rows at their statement and at the table their changes go back to.
+    void useRows(const QString& sql, const UpdateSettings& update);
+    void reopenRows();
+    // Called after the buttons were switched: the window's own controls follow the mode.
+    virtual void modeChanged(bool editing);
+
+    void showEvent(QShowEvent* event) override;
+
+    RegisterServices services_;
+    QVBoxLayout* layout_;
+    QHBoxLayout* buttons_;
+
+  private:
+    void connectHandlers();
+    void leaveEditMode();
+
+    CourtCodeRegisterDefinition definition_;
+    ClientDataset Cds;
+};
+
+}  // namespace albor
