@@ -65,7 +65,6 @@ RegisterWindow::RegisterWindow(RegisterDefinition definition, RegisterForm form,
     locempresa->setVisible(DBEdit4 != nullptr);
     DBGrid1->setSource(rows(), columnsNamed(form_.gridColumns), handleException);
     DBGrid1->rowDelegate().setColours(form_.rowColours);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connectHandlers();
 }
 
