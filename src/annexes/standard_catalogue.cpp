@@ -13,6 +13,7 @@
 #include "courtdb/imports/importa_anexo05.h"
 #include "courtdb/imports/importa_anexo06.h"
 #include "courtdb/imports/importa_anexo07.h"
+#include "courtdb/imports/importa_anexo11.h"
 
 namespace albor {
 namespace {
@@ -114,7 +115,8 @@ AnnexCatalogue standardCatalogue() {
 }
 
 std::vector<ImportEntry> availableImports() {
-    return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry()};
+    return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
+            courtdb::anexo11Entry()};
 }
 
 }  // namespace albor
