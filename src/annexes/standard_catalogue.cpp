@@ -14,6 +14,7 @@
 #include "courtdb/imports/importa_anexo06.h"
 #include "courtdb/imports/importa_anexo07.h"
 #include "courtdb/imports/importa_anexo11.h"
+#include "courtdb/imports/importa_anexo12.h"
 
 namespace albor {
 namespace {
@@ -116,7 +117,7 @@ AnnexCatalogue standardCatalogue() {
 
 std::vector<ImportEntry> availableImports() {
     return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
-            courtdb::anexo11Entry()};
+            courtdb::anexo11Entry(), courtdb::anexo12Entry()};
 }
 
 }  // namespace albor
