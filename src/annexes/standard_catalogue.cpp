@@ -15,6 +15,7 @@
 #include "courtdb/imports/importa_anexo07.h"
 #include "courtdb/imports/importa_anexo11.h"
 #include "courtdb/imports/importa_anexo12.h"
+#include "courtdb/imports/importa_anexo15.h"
 
 namespace albor {
 namespace {
@@ -117,7 +118,7 @@ AnnexCatalogue standardCatalogue() {
 
 std::vector<ImportEntry> availableImports() {
     return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
-            courtdb::anexo11Entry(), courtdb::anexo12Entry()};
+            courtdb::anexo11Entry(), courtdb::anexo12Entry(), courtdb::anexo15Entry()};
 }
 
 }  // namespace albor
