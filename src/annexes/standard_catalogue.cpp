@@ -16,6 +16,7 @@
 #include "courtdb/imports/importa_anexo11.h"
 #include "courtdb/imports/importa_anexo12.h"
 #include "courtdb/imports/importa_anexo15.h"
+#include "courtdb/imports/importa_anexo16.h"
 
 namespace albor {
 namespace {
@@ -118,7 +119,8 @@ AnnexCatalogue standardCatalogue() {
 
 std::vector<ImportEntry> availableImports() {
     return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
-            courtdb::anexo11Entry(), courtdb::anexo12Entry(), courtdb::anexo15Entry()};
+            courtdb::anexo11Entry(), courtdb::anexo12Entry(), courtdb::anexo15Entry(),
+            courtdb::anexo16Entry()};
 }
 
 }  // namespace albor

@@ -57,6 +57,15 @@ QString inThousands(const char* annex, const char* rreo = nullptr) {
 
 const std::vector<PacketField> kStatement08 = {{"BIM", "i4"}, {"UNIDADE", "i4"}};
 const std::vector<PacketField> kStatement12 = {{"bim", "i4"}, {"unidade", "i4"}};
+const std::vector<PacketField> kRgf02 = {
+    {"tipogeracao", "string"}, {"semestre", "i4"}, {"unidade", "i4"}};
+
+QString rgf02(const char* ending) {
+    return QStringLiteral(
+               "Para efetuar a importação para o Anexo 16 do Orva é necessário efetuar a "
+               "Geração do Anexo 02 do ") +
+           ending;
+}
 
 struct RunWithImports : CourtImportFixture {
     MemoryFileList list;
@@ -216,6 +225,28 @@ TEST_F(RunWithImports, RefusalsShowTheirMessagesAndNothingIsDone) {
              t.drop("RREO_ANEXO12.XML", packet(kStatement12, {{"2", "1"}}));
          },
          {missing("12")}},
+        {"annex 16 statement missing",
+         {"16"},
+         [](auto&) {},
+         {rgf02("RGF (Port.462) para o Bimestre de Referência!!!")}},
+        {"annex 16 statement not semestral",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"Q", "1", "1"}}));
+         },
+         {rgf02("RREO (Port.462) com o tipo Semestral!!!")}},
+        {"annex 16 statement of the 2nd semester",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"S", "2", "1"}}));
+         },
+         {rgf02("RREO (Port.462) para o Semestre de Referência!!!")}},
+        {"annex 16 statement in thousands",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"S", "1", "1000"}}));
+         },
+         {rgf02("RREO (Port.462) para o Bimestre de Referência em Unidade (R$ 1)!!!")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
