@@ -17,6 +17,7 @@
 #include "courtdb/imports/importa_anexo12.h"
 #include "courtdb/imports/importa_anexo15.h"
 #include "courtdb/imports/importa_anexo16.h"
+#include "courtdb/imports/importa_anexo26.h"
 
 namespace albor {
 namespace {
@@ -120,7 +121,7 @@ AnnexCatalogue standardCatalogue() {
 std::vector<ImportEntry> availableImports() {
     return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
             courtdb::anexo11Entry(), courtdb::anexo12Entry(), courtdb::anexo15Entry(),
-            courtdb::anexo16Entry()};
+            courtdb::anexo16Entry(), courtdb::anexo26Entry()};
 }
 
 }  // namespace albor
