@@ -10,6 +10,7 @@
 #include "annexes/bimonthly/gera_lic.h"
 #include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/gera_sup.h"
+#include "courtdb/imports/importa_anexo03.h"
 #include "courtdb/imports/importa_anexo05.h"
 #include "courtdb/imports/importa_anexo06.h"
 #include "courtdb/imports/importa_anexo07.h"
@@ -119,9 +120,9 @@ AnnexCatalogue standardCatalogue() {
 }
 
 std::vector<ImportEntry> availableImports() {
-    return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry(),
-            courtdb::anexo11Entry(), courtdb::anexo12Entry(), courtdb::anexo15Entry(),
-            courtdb::anexo16Entry(), courtdb::anexo26Entry()};
+    return {courtdb::anexo03Entry(), courtdb::anexo05Entry(), courtdb::anexo06Entry(),
+            courtdb::anexo07Entry(), courtdb::anexo11Entry(), courtdb::anexo12Entry(),
+            courtdb::anexo15Entry(), courtdb::anexo16Entry(), courtdb::anexo26Entry()};
 }
 
 }  // namespace albor
