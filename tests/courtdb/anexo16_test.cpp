@@ -66,7 +66,7 @@ TEST_F(Anexo16Test, FieldsReadTheStatementOrItsSecondPart) {
                                  "201203|23|22|23|null",  // line 95, an empty value stays empty
                                  "201203|24|25|26|27",    // line 100
                                  "201203|29|28|29|30",    // line 160
-                                 "201203|30|31|32|33",    // second part, SEQ 1
+                                 "201203|30|31|32|33",    // second statement, SEQ 1
                                  "201203|37|34|35|36",    // SEQ 8
                                  "201203|38|37|38|39",    // SEQ 999999
                                  "201203|39|40|41|42",    // SEQ 9
@@ -92,13 +92,13 @@ TEST_F(Anexo16Test, AMissingOrOlderStatementIsToldAndLeavesTheRowsUntouched) {
     courtRows("tabanexo16campos", {"CAMPO"}, {{1}});
     courtRows("TABANEXO16MOVIMENTO", {"bimreferencia", "campo"}, {{"201203", 9}});
     const QStringList before = select(kRows);
-    for (const char* arrangement : {"none", "no second part", "older second part"}) {
+    for (const char* arrangement : {"none", "no second statement", "older second statement"}) {
         SCOPED_TRACE(arrangement);
         if (QByteArray(arrangement) != "none")
             statements();
-        if (QByteArray(arrangement) == "no second part")
+        if (QByteArray(arrangement) == "no second statement")
             QFile::remove(dataFolder() + "RGF_ANEXO02_PR.XML");
-        if (QByteArray(arrangement) == "older second part")
+        if (QByteArray(arrangement) == "older second statement")
             drop("RGF_ANEXO02_PR.XML", packet({{"SEQ", "i4"}, {"Exer_ant", "r8"}}, {{"1", "1"}}));
         messages.expect({.title = QCoreApplication::applicationName(),
                          .text = "Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!"});

@@ -23,7 +23,7 @@ const MovementTable kTable{QStringLiteral("16"), QStringLiteral("TABANEXO16MOVIM
 
 const QString kStatement = QStringLiteral("RGF_ANEXO02.XML");
 
-// Where a field's values come from: the statement (by ORDEM) or its second part (by SEQ).
+// Where a field's values come from: the statement (by ORDEM) or its second statement (by SEQ).
 struct Source {
     bool secondPart;
     int line;
@@ -33,7 +33,7 @@ struct Source {
 constexpr std::array<int, 29> kStatementLines = {1,  2,  3,  4,   5,   6,   7,   20,  21, 22,
                                                  23, 30, 40, 50,  60,  70,  85,  90,  91, 92,
                                                  93, 94, 95, 100, 120, 130, 140, 150, 160};
-// Fields 30 to 37 read lines 1 to 8 of the second part; 38 its total; 39 its line 9.
+// Fields 30 to 37 read lines 1 to 8 of the second statement; 38 its total; 39 its line 9.
 constexpr int kFirstSecondPartField = 30;
 constexpr int kSecondPartTotalField = 38;
 constexpr int kSecondPartTotalLine = 999999;
