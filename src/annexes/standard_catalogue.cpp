@@ -11,9 +11,15 @@
 #include "annexes/bimonthly/gera_obras.h"
 #include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/gera_sup.h"
+#include "courtdb/imports/importa_anexo03.h"
 #include "courtdb/imports/importa_anexo05.h"
 #include "courtdb/imports/importa_anexo06.h"
 #include "courtdb/imports/importa_anexo07.h"
+#include "courtdb/imports/importa_anexo11.h"
+#include "courtdb/imports/importa_anexo12.h"
+#include "courtdb/imports/importa_anexo15.h"
+#include "courtdb/imports/importa_anexo16.h"
+#include "courtdb/imports/importa_anexo26.h"
 
 namespace albor {
 namespace {
@@ -115,7 +121,9 @@ AnnexCatalogue standardCatalogue() {
 }
 
 std::vector<ImportEntry> availableImports() {
-    return {courtdb::anexo05Entry(), courtdb::anexo06Entry(), courtdb::anexo07Entry()};
+    return {courtdb::anexo03Entry(), courtdb::anexo05Entry(), courtdb::anexo06Entry(),
+            courtdb::anexo07Entry(), courtdb::anexo11Entry(), courtdb::anexo12Entry(),
+            courtdb::anexo15Entry(), courtdb::anexo16Entry(), courtdb::anexo26Entry()};
 }
 
 }  // namespace albor

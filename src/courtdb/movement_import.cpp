@@ -7,8 +7,6 @@
 
 namespace albor::courtdb {
 
-namespace {
-
 using ui::Button;
 
 bool replaceConfirmed(ImportContext& ctx, const MovementTable& t) {
@@ -23,12 +21,7 @@ bool replaceConfirmed(ImportContext& ctx, const MovementTable& t) {
     return answer == Button::Yes;
 }
 
-struct Refusals {
-    QStringList labels;
-    QStringList texts;
-};
-
-void report(ImportContext& ctx, const MovementTable& t, const Refusals& r) {
+void reportRefusals(ImportContext& ctx, const MovementTable& t, const Refusals& r) {
     ctx.refused.lines << QStringLiteral("Anexo ") + t.annex + QStringLiteral(": ") + t.rowLabel +
                              u' ' + r.labels.join(QStringLiteral(", "));
     ctx.messages.show({QStringLiteral("Atenção"),
@@ -43,7 +36,6 @@ void report(ImportContext& ctx, const MovementTable& t, const Refusals& r) {
                        r.texts.join(u'\n')});
 }
 
-// Deletes the bimester's rows and writes the mapping's; the rows refused.
 Refusals replaceRows(CourtDatabase& db, const MovementTable& t, ImportMapping& mapping,
                      const QString& bimReferencia, const std::vector<int>& fields) {
     db.deleteBimester(t.table, bimReferencia);
@@ -59,8 +51,6 @@ Refusals replaceRows(CourtDatabase& db, const MovementTable& t, ImportMapping& m
     });
     return refusals;
 }
-
-}  // namespace
 
 std::vector<Value> withField(int campo, const std::vector<Value>& values) {
     std::vector<Value> row{campo};
@@ -82,7 +72,7 @@ void importMovement(ImportContext& ctx, const MovementTable& t, ImportMapping& m
         refusals = replaceRows(db, t, mapping, ref, fields);
     }
     if (!refusals.labels.isEmpty())
-        report(ctx, t, refusals);
+        reportRefusals(ctx, t, refusals);
 }
 
 }  // namespace albor::courtdb

@@ -41,6 +41,24 @@ class ImportMapping {
     virtual void rows(const std::vector<int>& fields, const RowSink& sink) = 0;
 };
 
+class CourtDatabase;
+
+// The replace question of the table's annex; true when the user answers Yes.
+bool replaceConfirmed(ImportContext& ctx, const MovementTable& table);
+
+// The rows of one table the court database refused: their labels and the database's texts.
+struct Refusals {
+    QStringList labels;
+    QStringList texts;
+};
+
+// Deletes the bimester's rows of the table and writes the mapping's, each committed on its own.
+Refusals replaceRows(CourtDatabase& db, const MovementTable& table, ImportMapping& mapping,
+                     const QString& bimReferencia, const std::vector<int>& fields);
+
+// Tells the refused rows in the run's report and in a warning box.
+void reportRefusals(ImportContext& ctx, const MovementTable& table, const Refusals& refusals);
+
 // The import of one movement table: sources loaded and checked, the court database opened,
 // the replace question when the bimester has rows (No keeps them and ends this import), the
 // bimester's rows deleted and the new ones written, each committed on its own. Rows the

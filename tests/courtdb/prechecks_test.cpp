@@ -39,19 +39,32 @@ const std::vector<PacketField> kOlderStatement = {{"unidade", "i4"}, {"ORDEM", "
 
 const QString kSection = QStringLiteral("ORVA2012 12345678000190");
 
-QString missing(const char* annex) {
+// The court's annex and, where it differs, the RREO statement's own number.
+QString missing(const char* annex, const char* rreo = nullptr) {
     return QString(
                "Para efetuar a importação para o Anexo %1 do Orva é necessário efetuar a "
-               "Geração do Anexo %1 do RREO (Port.553) para o Bimestre de Referência!!!")
-        .arg(annex);
+               "Geração do Anexo %2 do RREO (Port.553) para o Bimestre de Referência!!!")
+        .arg(annex, rreo ? rreo : annex);
 }
 
-QString inThousands(const char* annex) {
+QString inThousands(const char* annex, const char* rreo = nullptr) {
     return QString(
                "Para efetuar a importação para o Anexo %1 do Orva é necessário efetuar a "
-               "Geração do Anexo %1 do RREO (Port.553) para o Bimestre de Referência em "
+               "Geração do Anexo %2 do RREO (Port.553) para o Bimestre de Referência em "
                "Unidade (R$ 1)!!!")
-        .arg(annex);
+        .arg(annex, rreo ? rreo : annex);
+}
+
+const std::vector<PacketField> kStatement08 = {{"BIM", "i4"}, {"UNIDADE", "i4"}};
+const std::vector<PacketField> kStatement12 = {{"bim", "i4"}, {"unidade", "i4"}};
+const std::vector<PacketField> kRgf02 = {
+    {"tipogeracao", "string"}, {"semestre", "i4"}, {"unidade", "i4"}};
+
+QString rgf02(const char* ending) {
+    return QStringLiteral(
+               "Para efetuar a importação para o Anexo 16 do Orva é necessário efetuar a "
+               "Geração do Anexo 02 do ") +
+           ending;
 }
 
 struct RunWithImports : CourtImportFixture {
@@ -186,6 +199,54 @@ TEST_F(RunWithImports, RefusalsShowTheirMessagesAndNothingIsDone) {
              t.drop("RREO_ANEXO06.XML", packet(kOlderStatement, {{"1000", "1"}}));
          },
          {older, inThousands("06")}},
+        {"annex 11 statement missing", {"11"}, [](auto&) {}, {missing("11", "8")}},
+        {"annex 11 of another bimester",
+         {"11"},
+         [](auto& t) {
+             t.drop("RREO_ANEXO08.XML", packet(kStatement08, {{"2", "1"}}));
+         },
+         {missing("11", "8")}},
+        {"annex 11 in thousands",
+         {"11"},
+         [](auto& t) {
+             t.drop("RREO_ANEXO08.XML", packet(kStatement08, {{"3", "1000"}}));
+         },
+         {inThousands("11", "8")}},
+        {"annex 12 statement missing", {"12"}, [](auto&) {}, {missing("12")}},
+        {"annex 12 in thousands",
+         {"12"},
+         [](auto& t) {
+             t.drop("RREO_ANEXO12.XML", packet(kStatement12, {{"1", "1000"}}));
+         },
+         {inThousands("12")}},
+        {"annex 12 with bim 2",
+         {"12"},
+         [](auto& t) {
+             t.drop("RREO_ANEXO12.XML", packet(kStatement12, {{"2", "1"}}));
+         },
+         {missing("12")}},
+        {"annex 16 statement missing",
+         {"16"},
+         [](auto&) {},
+         {rgf02("RGF (Port.462) para o Bimestre de Referência!!!")}},
+        {"annex 16 statement not semestral",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"Q", "1", "1"}}));
+         },
+         {rgf02("RREO (Port.462) com o tipo Semestral!!!")}},
+        {"annex 16 statement of the 2nd semester",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"S", "2", "1"}}));
+         },
+         {rgf02("RREO (Port.462) para o Semestre de Referência!!!")}},
+        {"annex 16 statement in thousands",
+         {"16"},
+         [](auto& t) {
+             t.drop("RGF_ANEXO02.XML", packet(kRgf02, {{"S", "1", "1000"}}));
+         },
+         {rgf02("RREO (Port.462) para o Bimestre de Referência em Unidade (R$ 1)!!!")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

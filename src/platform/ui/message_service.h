@@ -26,6 +26,9 @@ struct Message {
     Owner owner = Owner::Application;
     // The technical text behind the message, for who wants it ("Detalhes").
     QString details = {};
+    // The buttons' own captions, in the order of buttons; empty for the standard ones. Such a
+    // box closed without a button answers Cancel: none of its choices was made.
+    QStringList captions = {};
 
     friend bool operator==(const Message&, const Message&) = default;
 };

@@ -47,6 +47,8 @@ QStringList differences(const ExpectedMessage& expected, const Message& actual) 
         fields << QStringLiteral("owner");
     if (expected.details && *expected.details != actual.details)
         fields << QStringLiteral("details");
+    if (expected.captions && *expected.captions != actual.captions)
+        fields << QStringLiteral("captions");
     return fields;
 }
 

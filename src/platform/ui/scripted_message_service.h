@@ -21,6 +21,7 @@ struct ExpectedMessage {
     std::optional<Button> defaultButton = {};
     std::optional<Owner> owner = {};
     std::optional<QString> details = {};
+    std::optional<QStringList> captions = {};
 };
 
 // A picker a test expects next: its title and the path the user chooses (nothing: cancelled).

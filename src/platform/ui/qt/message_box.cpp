@@ -1,5 +1,6 @@
 #include "platform/ui/qt/message_box.h"
 
+#include <QPushButton>
 #include <algorithm>
 
 namespace albor::ui {
@@ -42,6 +43,8 @@ bool offers(const Message& message, Button button) {
 }
 
 Button closedWithoutButton(const Message& message) {
+    if (!message.captions.isEmpty())
+        return Button::Cancel;
     for (Button button : {Button::Cancel, Button::No, Button::Ok}) {
         if (offers(message, button))
             return button;
@@ -66,8 +69,13 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     box->setIcon(qtIcon(message.icon));
     if (!message.details.isEmpty())
         box->setDetailedText(displayText(message.details));
-    for (Button button : message.buttons)
-        box->addButton(qtButton(button));
+    for (std::size_t i = 0; i < message.buttons.size(); ++i) {
+        QPushButton* added = box->addButton(qtButton(message.buttons[i]));
+        if (i < static_cast<std::size_t>(message.captions.size())) {
+            added->setText(message.captions[static_cast<qsizetype>(i)]);
+            added->setCursor(Qt::PointingHandCursor);
+        }
+    }
     box->setDefaultButton(qtButton(message.defaultButton));
     return box;
 }
