@@ -1,5 +1,7 @@
 #include "annexes/bimonthly/emp_records.h"
 
+#include "annexes/bimonthly/record_opening.h"
+
 namespace albor::emp_records {
 namespace {
 
@@ -7,78 +9,69 @@ RecordField given(RecordField f) {
     return field::computed(std::move(f));
 }
 
-// Type digit, bim, ANO.
-std::vector<RecordField> opening(const char* type, std::vector<RecordField> rest) {
-    std::vector<RecordField> fields{field::fixed(QString::fromLatin1(type)),
-                                    given(field::padded(QStringLiteral("bim"), 2)),
-                                    given(field::padded(QStringLiteral("ANO"), 4))};
-    fields.insert(fields.end(), rest.begin(), rest.end());
-    return fields;
-}
-
 }  // namespace
 
 const RecordLayout& commitment() {
     static const RecordLayout layout(
         QStringLiteral("1"),
-        opening("1", {field::padded(QStringLiteral("EMPENHO"), 12), field::blanks(1),
-                      given(field::padded(QStringLiteral("PROCESSO"), 20)),
-                      field::padded(QStringLiteral("TIPOEMPENHO"), 1),
-                      field::padded(QStringLiteral("PROC_LICIT"), 30),
-                      field::padded(QStringLiteral("ELEMENTO_DESPESA"), 6),
-                      field::number(QStringLiteral("FONTE_REC"), 3),
-                      field::padded(QStringLiteral("TIPOFOR"), 1),
-                      given(field::padded(QStringLiteral("N_DOCUMENTO"), 14)),
-                      field::padded(QStringLiteral("NOME_CREDOR"), 50),
-                      field::dateText(QStringLiteral("DATA_EMP")),
-                      field::money(QStringLiteral("VALOR_EMP")),
-                      field::padded(QStringLiteral("FUNDEF"), 2),
-                      field::padded(QStringLiteral("ROYALTIES"), 2),
-                      field::padded(QStringLiteral("CLASS_INSTITUCIONAL"), 20),
-                      field::padded(QStringLiteral("CLASS_FUNCIONAL"), 20),
-                      field::padded(QStringLiteral("CLASS_PROGRAMATICA"), 50), field::blanks(7),
-                      field::sequence()}));
+        bimesterOpening("1", {field::padded(QStringLiteral("EMPENHO"), 12), field::blanks(1),
+                              given(field::padded(QStringLiteral("PROCESSO"), 20)),
+                              field::padded(QStringLiteral("TIPOEMPENHO"), 1),
+                              field::padded(QStringLiteral("PROC_LICIT"), 30),
+                              field::padded(QStringLiteral("ELEMENTO_DESPESA"), 6),
+                              field::number(QStringLiteral("FONTE_REC"), 3),
+                              field::padded(QStringLiteral("TIPOFOR"), 1),
+                              given(field::padded(QStringLiteral("N_DOCUMENTO"), 14)),
+                              field::padded(QStringLiteral("NOME_CREDOR"), 50),
+                              field::dateText(QStringLiteral("DATA_EMP")),
+                              field::money(QStringLiteral("VALOR_EMP")),
+                              field::padded(QStringLiteral("FUNDEF"), 2),
+                              field::padded(QStringLiteral("ROYALTIES"), 2),
+                              field::padded(QStringLiteral("CLASS_INSTITUCIONAL"), 20),
+                              field::padded(QStringLiteral("CLASS_FUNCIONAL"), 20),
+                              field::padded(QStringLiteral("CLASS_PROGRAMATICA"), 50),
+                              field::blanks(7), field::sequence()}));
     return layout;
 }
 
 const RecordLayout& payment() {
     static const RecordLayout layout(
         QStringLiteral("2"),
-        opening("2", {field::padded(QStringLiteral("EMPENHO"), 12),
-                      field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30), field::blanks(1),
-                      field::dateText(QStringLiteral("DATAPAGAMENTO")),
-                      given(field::padded(QStringLiteral("SERIENOTAFISCAL"), 12)),
-                      given(field::padded(QStringLiteral("NOTAFISCAL"), 12)),
-                      given(field::dateText(QStringLiteral("DATANOTAFISCAL"))),
-                      given(field::padded(QStringLiteral("CODIGOVALIDACAONOTA"), 50)),
-                      field::money(QStringLiteral("VALOR")),
-                      given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
-                      field::padded(QStringLiteral("CONTA_CORRENTE"), 50), field::blanks(48),
-                      field::sequence()}));
+        bimesterOpening("2", {field::padded(QStringLiteral("EMPENHO"), 12),
+                              field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30), field::blanks(1),
+                              field::dateText(QStringLiteral("DATAPAGAMENTO")),
+                              given(field::padded(QStringLiteral("SERIENOTAFISCAL"), 12)),
+                              given(field::padded(QStringLiteral("NOTAFISCAL"), 12)),
+                              given(field::dateText(QStringLiteral("DATANOTAFISCAL"))),
+                              given(field::padded(QStringLiteral("CODIGOVALIDACAONOTA"), 50)),
+                              field::money(QStringLiteral("VALOR")),
+                              given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
+                              field::padded(QStringLiteral("CONTA_CORRENTE"), 50),
+                              field::blanks(48), field::sequence()}));
     return layout;
 }
 
 const RecordLayout& annulment() {
     static const RecordLayout layout(
         QStringLiteral("3"),
-        opening("3", {field::padded(QStringLiteral("EMPENHO_ANULACAO"), 12),
-                      field::padded(QStringLiteral("NOTA_ANULACAO"), 12), field::blanks(1),
-                      field::money(QStringLiteral("VALOR_ANULACAO")),
-                      field::padded(QStringLiteral("MOTIVO_ANULACAO"), 50),
-                      field::dateText(QStringLiteral("DATA_ANULACAO")), field::blanks(164),
-                      field::sequence()}));
+        bimesterOpening("3", {field::padded(QStringLiteral("EMPENHO_ANULACAO"), 12),
+                              field::padded(QStringLiteral("NOTA_ANULACAO"), 12), field::blanks(1),
+                              field::money(QStringLiteral("VALOR_ANULACAO")),
+                              field::padded(QStringLiteral("MOTIVO_ANULACAO"), 50),
+                              field::dateText(QStringLiteral("DATA_ANULACAO")), field::blanks(164),
+                              field::sequence()}));
     return layout;
 }
 
 const RecordLayout& paymentAnnulment() {
     static const RecordLayout layout(
         QStringLiteral("4"),
-        opening("4", {given(field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30)),
-                      given(field::padded(QStringLiteral("notaanula"), 12)), field::blanks(1),
-                      field::money(QStringLiteral("VALORANULA")),
-                      field::dateText(QStringLiteral("DATAANULA")),
-                      field::padded(QStringLiteral("NUMEROEMPENHO"), 12), field::blanks(184),
-                      field::sequence()}));
+        bimesterOpening("4", {given(field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30)),
+                              given(field::padded(QStringLiteral("notaanula"), 12)),
+                              field::blanks(1), field::money(QStringLiteral("VALORANULA")),
+                              field::dateText(QStringLiteral("DATAANULA")),
+                              field::padded(QStringLiteral("NUMEROEMPENHO"), 12),
+                              field::blanks(184), field::sequence()}));
     return layout;
 }
 

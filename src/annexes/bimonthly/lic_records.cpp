@@ -1,5 +1,7 @@
 #include "annexes/bimonthly/lic_records.h"
 
+#include "annexes/bimonthly/record_opening.h"
+
 namespace albor::lic_records {
 namespace {
 
@@ -7,37 +9,28 @@ RecordField given(RecordField f) {
     return field::computed(std::move(f));
 }
 
-// Type digit, bim, ANO.
-std::vector<RecordField> opening(const char* type, std::vector<RecordField> rest) {
-    std::vector<RecordField> fields{field::fixed(QString::fromLatin1(type)),
-                                    given(field::padded(QStringLiteral("bim"), 2)),
-                                    given(field::padded(QStringLiteral("ANO"), 4))};
-    fields.insert(fields.end(), rest.begin(), rest.end());
-    return fields;
-}
-
 }  // namespace
 
 const RecordLayout& tender() {
     static const RecordLayout layout(
         QStringLiteral("1"),
-        opening("1", {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
-                      field::padded(QStringLiteral("NUM_LICITACAO"), 30),
-                      given(field::padded(QStringLiteral("OBJETO"), 150)),
-                      field::padded(QStringLiteral("MODALIDADE"), 2),
-                      field::padded(QStringLiteral("FUNDAMENTO"), 2),
-                      field::dateText(QStringLiteral("DATA_EMISSAO")),
-                      field::dateText(QStringLiteral("DATA_PUBLICACAO")),
-                      field::padded(QStringLiteral("RECIBO_TCE_QZ"), 11),
-                      field::money(QStringLiteral("VALORDALICITACAO")), field::blanks(1),
-                      field::blanks(13), field::sequence()}));
+        bimesterOpening("1", {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
+                              field::padded(QStringLiteral("NUM_LICITACAO"), 30),
+                              given(field::padded(QStringLiteral("OBJETO"), 150)),
+                              field::padded(QStringLiteral("MODALIDADE"), 2),
+                              field::padded(QStringLiteral("FUNDAMENTO"), 2),
+                              field::dateText(QStringLiteral("DATA_EMISSAO")),
+                              field::dateText(QStringLiteral("DATA_PUBLICACAO")),
+                              field::padded(QStringLiteral("RECIBO_TCE_QZ"), 11),
+                              field::money(QStringLiteral("VALORDALICITACAO")), field::blanks(1),
+                              field::blanks(13), field::sequence()}));
     return layout;
 }
 
 const RecordLayout& participant() {
     static const RecordLayout layout(
         QStringLiteral("2"),
-        opening(
+        bimesterOpening(
             "2",
             {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
              given(field::padded(QStringLiteral("TIPO_DOC"), 1)),
@@ -50,7 +43,7 @@ const RecordLayout& participant() {
 const RecordLayout& contract() {
     static const RecordLayout layout(
         QStringLiteral("3"),
-        opening(
+        bimesterOpening(
             "3",
             {given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
              field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
@@ -65,14 +58,14 @@ const RecordLayout& contract() {
 const RecordLayout& additive() {
     static const RecordLayout layout(
         QStringLiteral("4"),
-        opening("4",
-                {field::padded(QStringLiteral("CONTRATO"), 30), field::blanks(1),
-                 field::padded(QStringLiteral("ADITIVO"), 16),
-                 given(field::padded(QStringLiteral("OBJETO"), 150)),
-                 field::fixed(QStringLiteral("00")), field::money(QStringLiteral("VALOR")),
-                 field::dateText(QStringLiteral("INICIO")), field::dateText(QStringLiteral("FIM")),
-                 field::dateText(QStringLiteral("ASSINATURA")),
-                 field::dateText(QStringLiteral("PUBL")), field::blanks(7), field::sequence()}));
+        bimesterOpening(
+            "4", {field::padded(QStringLiteral("CONTRATO"), 30), field::blanks(1),
+                  field::padded(QStringLiteral("ADITIVO"), 16),
+                  given(field::padded(QStringLiteral("OBJETO"), 150)),
+                  field::fixed(QStringLiteral("00")), field::money(QStringLiteral("VALOR")),
+                  field::dateText(QStringLiteral("INICIO")), field::dateText(QStringLiteral("FIM")),
+                  field::dateText(QStringLiteral("ASSINATURA")),
+                  field::dateText(QStringLiteral("PUBL")), field::blanks(7), field::sequence()}));
     return layout;
 }
 

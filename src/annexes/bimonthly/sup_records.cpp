@@ -1,5 +1,7 @@
 #include "annexes/bimonthly/sup_records.h"
 
+#include "annexes/bimonthly/record_opening.h"
+
 namespace albor::sup_records {
 namespace {
 
@@ -7,46 +9,39 @@ RecordField given(RecordField f) {
     return field::computed(std::move(f));
 }
 
-// Type digit, bim, ANO.
-std::vector<RecordField> opening(const char* type, std::vector<RecordField> rest) {
-    std::vector<RecordField> fields{field::fixed(QString::fromLatin1(type)),
-                                    given(field::padded(QStringLiteral("bim"), 2)),
-                                    given(field::padded(QStringLiteral("ANO"), 4))};
-    fields.insert(fields.end(), rest.begin(), rest.end());
-    return fields;
-}
-
 }  // namespace
 
 const RecordLayout& advance() {
     static const RecordLayout layout(
         QStringLiteral("1"),
-        opening("1", {given(field::padded(QStringLiteral("PROCESSO"), 20)), field::blanks(1),
-                      field::padded(QStringLiteral("ORGAO_BENEFICIADO"), 50),
-                      given(field::padded(QStringLiteral("OBJETO"), 50)),
-                      field::padded(QStringLiteral("FUNDAMENTACAO_LEGAL"), 2),
-                      field::padded(QStringLiteral("NOME"), 50),
-                      given(field::padded(QStringLiteral("CPF"), 11)),
-                      field::padded(QStringLiteral("MATRICULA"), 20),
-                      field::padded(QStringLiteral("CARGO"), 40),
-                      field::dateText(QStringLiteral("DATA_CONCESSAO")),
-                      field::padded(QStringLiteral("EMPENHO"), 12),
-                      field::money(QStringLiteral("VALOR_SUPRIMENTO")), field::blanks(4),
-                      field::sequence()}));
+        bimesterOpening("1",
+                        {given(field::padded(QStringLiteral("PROCESSO"), 20)), field::blanks(1),
+                         field::padded(QStringLiteral("ORGAO_BENEFICIADO"), 50),
+                         given(field::padded(QStringLiteral("OBJETO"), 50)),
+                         field::padded(QStringLiteral("FUNDAMENTACAO_LEGAL"), 2),
+                         field::padded(QStringLiteral("NOME"), 50),
+                         given(field::padded(QStringLiteral("CPF"), 11)),
+                         field::padded(QStringLiteral("MATRICULA"), 20),
+                         field::padded(QStringLiteral("CARGO"), 40),
+                         field::dateText(QStringLiteral("DATA_CONCESSAO")),
+                         field::padded(QStringLiteral("EMPENHO"), 12),
+                         field::money(QStringLiteral("VALOR_SUPRIMENTO")), field::blanks(4),
+                         field::sequence()}));
     return layout;
 }
 
 const RecordLayout& accounting() {
     static const RecordLayout layout(
         QStringLiteral("2"),
-        opening("2", {given(field::padded(QStringLiteral("PROCESSO"), 20)), field::blanks(1),
-                      given(field::dateText(QStringLiteral("DATAENTREGA"))),
-                      given(field::padded(QStringLiteral("PRAZO"), 10)),
-                      given(field::money(QStringLiteral("VALOR"))),
-                      given(field::money(QStringLiteral("SALDO"))),
-                      given(field::dateText(QStringLiteral("DATARECOLHIMENTO"))),
-                      given(field::dateText(QStringLiteral("DATAPRESTACAO"))), field::blanks(134),
-                      field::sequence()}));
+        bimesterOpening(
+            "2", {given(field::padded(QStringLiteral("PROCESSO"), 20)), field::blanks(1),
+                  given(field::dateText(QStringLiteral("DATAENTREGA"))),
+                  given(field::padded(QStringLiteral("PRAZO"), 10)),
+                  given(field::money(QStringLiteral("VALOR"))),
+                  given(field::money(QStringLiteral("SALDO"))),
+                  given(field::dateText(QStringLiteral("DATARECOLHIMENTO"))),
+                  given(field::dateText(QStringLiteral("DATAPRESTACAO"))), field::blanks(134),
+                  field::sequence()}));
     return layout;
 }
 
