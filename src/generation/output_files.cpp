@@ -108,7 +108,8 @@ void OutputFiles::CRIAR_ARQ(const QString& baseName) {
 void OutputFiles::write(const QString& line) {
     const QByteArray bytes = ansi::encode(line);
     errno = 0;
-    if (Arquivo_->write(bytes) != bytes.size() || !Arquivo_->flush())
+    // Buffered: a write the disk refuses later is reported when the file is closed.
+    if (Arquivo_->write(bytes) != bytes.size())
         ioError(QStringLiteral("Erro de gravação no arquivo"), openFilePath(), *Arquivo_, errno);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dataset/client_dataset.h"
 #include "platform/errors/error.h"
 #include "platform/text/number_format.h"
+#include "platform/value/date_text.h"
 
 namespace albor {
 
@@ -88,7 +89,7 @@ QString renderValue(const RecordField& f, const Value& v) {
             return text::picture(f.text, Decimal::fromInteger(v.toInteger()));
         case Render::Date: {
             const QDate d = v.isNull() ? QDate(1899, 12, 30) : v.toDate();
-            return d.toString(QStringLiteral("dd/MM/yyyy"));
+            return dayMonthYear(d);
         }
         case Render::DateText:
             return TamString(v.toString(), f.width);
@@ -103,9 +104,8 @@ QString renderValue(const RecordField& f, const Value& v) {
 }  // namespace
 
 const Value* RecordSource::find(const QString& column) const {
-    const auto it = computed_.constFind(column);
-    if (it != computed_.constEnd())
-        return &*it;
+    if (const Value* given = computed_.find(column))
+        return given;
     if (!row_ || !row_->hasField(column))
         return nullptr;
     return &row_->fieldByName(column).value();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <vector>
 
+#include "generation/computed_values.h"
 #include "platform/value/value.h"
 
 namespace albor {
@@ -60,8 +60,8 @@ RecordField computed(RecordField f);
 // then the current row of its statement, by column alias.
 class RecordSource {
   public:
-    RecordSource(QHash<QString, Value> computed = {}) : computed_(std::move(computed)) {}
-    RecordSource(ClientDataset& row, QHash<QString, Value> computed = {})
+    RecordSource(ComputedValues computed = {}) : computed_(std::move(computed)) {}
+    RecordSource(ClientDataset& row, ComputedValues computed = {})
         : row_(&row), computed_(std::move(computed)) {}
 
     // The value of a column, or null when the source does not provide it.
@@ -69,7 +69,7 @@ class RecordSource {
 
   private:
     ClientDataset* row_ = nullptr;
-    QHash<QString, Value> computed_;
+    ComputedValues computed_;
 };
 
 struct MissingValue {

@@ -10,7 +10,7 @@ ClientDataset& Gera_AnexoLDO::openMain(AnnexFile& file) {
 }
 
 void Gera_AnexoLDO::writeRow(AnnexFile& file, ClientDataset& main) {
-    QHash<QString, Value> computed;
+    ComputedValues computed;
     for (const RecordField& f : member_.detail.fields())
         if (f.render == Render::LdoMoney)
             computed.insert(f.column, source_->amount(main, f.column));

@@ -3,10 +3,6 @@
 namespace albor::a21_records {
 namespace {
 
-RecordField given(RecordField f) {
-    return field::computed(std::move(f));
-}
-
 RecordField text(const char* column, int width) {
     return field::padded(QString::fromLatin1(column), width);
 }
@@ -23,11 +19,12 @@ RecordField date(const char* column) {
 // sequence number.
 RecordLayout record(const char* type, std::vector<RecordField> fields, int blanks) {
     std::vector<RecordField> all{field::fixed(QString::fromLatin1(type)),
-                                 given(field::padded(QStringLiteral("ANO"), 4)),
-                                 given(field::padded(QStringLiteral("bim"), 2))};
+                                 field::computed(field::padded(QStringLiteral("ANO"), 4)),
+                                 field::computed(field::padded(QStringLiteral("bim"), 2))};
     all.insert(all.end(), fields.begin(), fields.end());
     all.push_back(field::blanks(blanks));
-    all.push_back(given(field::picture(QStringLiteral("IDMOV"), QStringLiteral("00000"))));
+    all.push_back(
+        field::computed(field::picture(QStringLiteral("IDMOV"), QStringLiteral("00000"))));
     all.push_back(field::sequence());
     return RecordLayout(QString::fromLatin1(type), std::move(all));
 }
@@ -37,10 +34,10 @@ RecordLayout record(const char* type, std::vector<RecordField> fields, int blank
 const RecordLayout& agreement() {
     static const RecordLayout layout = record(
         "1",
-        {text("NumeroProcesso", 10), given(text("CnpjRecebedor", 14)), text("NomeRecebedor", 50),
-         text("Objeto", 150), text("FonteRecurso", 38), money("ValorFonte"), field::blanks(30),
-         field::fixed(QStringLiteral("00000000000000")), field::blanks(30),
-         field::fixed(QStringLiteral("00000000000000")), date("InicioVigencia"),
+        {text("NumeroProcesso", 10), field::computed(text("CnpjRecebedor", 14)),
+         text("NomeRecebedor", 50), text("Objeto", 150), text("FonteRecurso", 38),
+         money("ValorFonte"), field::blanks(30), field::fixed(QStringLiteral("00000000000000")),
+         field::blanks(30), field::fixed(QStringLiteral("00000000000000")), date("InicioVigencia"),
          date("TerminoVigencia"), date("DataAssinatura"), date("DataPublicacao")},
         9);
     return layout;

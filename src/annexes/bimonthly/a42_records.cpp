@@ -3,10 +3,6 @@
 namespace albor::a42_records {
 namespace {
 
-RecordField given(RecordField f) {
-    return field::computed(std::move(f));
-}
-
 RecordField text(const char* column, int width) {
     return field::padded(QString::fromLatin1(column), width);
 }
@@ -45,9 +41,9 @@ const RecordLayout& responsiblePerson() {
     static const RecordLayout layout(
         QStringLiteral("2"),
         {fixed("2"), digits("CPF", 11), text("NOME", 100), text("CARGO", 30), fixed("3"),
-         given(text("DATAINICIO", 10)), given(text("DATAFIM", 10)), text("LOGRADOURO", 50),
-         text("BAIRRO", 50), field::blanks(5), field::blanks(50), number("CEP", 10),
-         text("CIDADE", 30), text("UF", 2), number("CODINSTITUT", 10)});
+         field::computed(text("DATAINICIO", 10)), field::computed(text("DATAFIM", 10)),
+         text("LOGRADOURO", 50), text("BAIRRO", 50), field::blanks(5), field::blanks(50),
+         number("CEP", 10), text("CIDADE", 30), text("UF", 2), number("CODINSTITUT", 10)});
     return layout;
 }
 
@@ -57,17 +53,17 @@ const RecordLayout& budgetUnit() {
         {fixed("3"), number("CODINSTITUT", 10), text("NOME", 100), fixed("00000000000000"),
          text("SITU", 1), text("NORMA", 20), dateText("DTNORMA"), field::blanks(50),
          field::blanks(50), field::blanks(10), field::blanks(50), fixed("0000000000"),
-         field::blanks(50), field::blanks(2), given(number("GESTORA", 10))});
+         field::blanks(50), field::blanks(2), field::computed(number("GESTORA", 10))});
     return layout;
 }
 
 const RecordLayout& authoriser() {
     static const RecordLayout layout(
         QStringLiteral("4"),
-        {fixed("4"), given(digits("CPF", 11)), given(text("NOME", 100)), given(text("CARGO", 30)),
-         fixed("3"), field::blanks(20), field::blanks(50), field::blanks(50), field::blanks(5),
-         field::blanks(50), fixed("0000000000"), field::blanks(30), field::blanks(2),
-         number("CODINSTITUT", 10)});
+        {fixed("4"), field::computed(digits("CPF", 11)), field::computed(text("NOME", 100)),
+         field::computed(text("CARGO", 30)), fixed("3"), field::blanks(20), field::blanks(50),
+         field::blanks(50), field::blanks(5), field::blanks(50), fixed("0000000000"),
+         field::blanks(30), field::blanks(2), number("CODINSTITUT", 10)});
     return layout;
 }
 

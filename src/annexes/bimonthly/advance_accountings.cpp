@@ -10,7 +10,7 @@ namespace albor {
 namespace {
 
 Value valueOf(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+    return row.fieldByName(QLatin1StringView(column)).value();
 }
 
 struct ProcessTotals {

@@ -3,25 +3,18 @@
 #include "annexes/bimonthly/record_opening.h"
 
 namespace albor::emp_records {
-namespace {
-
-RecordField given(RecordField f) {
-    return field::computed(std::move(f));
-}
-
-}  // namespace
 
 const RecordLayout& commitment() {
     static const RecordLayout layout(
         QStringLiteral("1"),
         bimesterOpening("1", {field::padded(QStringLiteral("EMPENHO"), 12), field::blanks(1),
-                              given(field::padded(QStringLiteral("PROCESSO"), 20)),
+                              field::computed(field::padded(QStringLiteral("PROCESSO"), 20)),
                               field::padded(QStringLiteral("TIPOEMPENHO"), 1),
                               field::padded(QStringLiteral("PROC_LICIT"), 30),
                               field::padded(QStringLiteral("ELEMENTO_DESPESA"), 6),
                               field::number(QStringLiteral("FONTE_REC"), 3),
                               field::padded(QStringLiteral("TIPOFOR"), 1),
-                              given(field::padded(QStringLiteral("N_DOCUMENTO"), 14)),
+                              field::computed(field::padded(QStringLiteral("N_DOCUMENTO"), 14)),
                               field::padded(QStringLiteral("NOME_CREDOR"), 50),
                               field::dateText(QStringLiteral("DATA_EMP")),
                               field::money(QStringLiteral("VALOR_EMP")),
@@ -37,17 +30,18 @@ const RecordLayout& commitment() {
 const RecordLayout& payment() {
     static const RecordLayout layout(
         QStringLiteral("2"),
-        bimesterOpening("2", {field::padded(QStringLiteral("EMPENHO"), 12),
-                              field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30), field::blanks(1),
-                              field::dateText(QStringLiteral("DATAPAGAMENTO")),
-                              given(field::padded(QStringLiteral("SERIENOTAFISCAL"), 12)),
-                              given(field::padded(QStringLiteral("NOTAFISCAL"), 12)),
-                              given(field::dateText(QStringLiteral("DATANOTAFISCAL"))),
-                              given(field::padded(QStringLiteral("CODIGOVALIDACAONOTA"), 50)),
-                              field::money(QStringLiteral("VALOR")),
-                              given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
-                              field::padded(QStringLiteral("CONTA_CORRENTE"), 50),
-                              field::blanks(48), field::sequence()}));
+        bimesterOpening("2",
+                        {field::padded(QStringLiteral("EMPENHO"), 12),
+                         field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30), field::blanks(1),
+                         field::dateText(QStringLiteral("DATAPAGAMENTO")),
+                         field::computed(field::padded(QStringLiteral("SERIENOTAFISCAL"), 12)),
+                         field::computed(field::padded(QStringLiteral("NOTAFISCAL"), 12)),
+                         field::computed(field::dateText(QStringLiteral("DATANOTAFISCAL"))),
+                         field::computed(field::padded(QStringLiteral("CODIGOVALIDACAONOTA"), 50)),
+                         field::money(QStringLiteral("VALOR")),
+                         field::computed(field::padded(QStringLiteral("DOCUMENTO"), 14)),
+                         field::padded(QStringLiteral("CONTA_CORRENTE"), 50), field::blanks(48),
+                         field::sequence()}));
     return layout;
 }
 
@@ -66,8 +60,8 @@ const RecordLayout& annulment() {
 const RecordLayout& paymentAnnulment() {
     static const RecordLayout layout(
         QStringLiteral("4"),
-        bimesterOpening("4", {given(field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30)),
-                              given(field::padded(QStringLiteral("notaanula"), 12)),
+        bimesterOpening("4", {field::computed(field::padded(QStringLiteral("NUMEROOBCHEQUE"), 30)),
+                              field::computed(field::padded(QStringLiteral("notaanula"), 12)),
                               field::blanks(1), field::money(QStringLiteral("VALORANULA")),
                               field::dateText(QStringLiteral("DATAANULA")),
                               field::padded(QStringLiteral("NUMEROEMPENHO"), 12),

@@ -8,11 +8,11 @@ namespace albor {
 namespace {
 
 QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
+    return row.fieldByName(QLatin1StringView(column)).asString();
 }
 
 // The values every record begins and ends with.
-QHash<QString, Value> framing(const AnnexFile& file, int movement) {
+ComputedValues framing(const AnnexFile& file, int movement) {
     return {{QStringLiteral("ANO"), file.inputs().ANO},
             {QStringLiteral("bim"), file.inputs().bim},
             {QStringLiteral("IDMOV"), movement}};
@@ -35,8 +35,7 @@ ClientDataset& Gera_Anexo21::openMain(AnnexFile& file) {
 }
 
 void Gera_Anexo21::writeRow(AnnexFile& file, ClientDataset& main) {
-    QHash<QString, Value> values =
-        framing(file, CdsID_Anx21.addAgreement(text(main, "NumeroProcesso")));
+    ComputedValues values = framing(file, CdsID_Anx21.addAgreement(text(main, "NumeroProcesso")));
     values.insert(QStringLiteral("CnpjRecebedor"), withoutPunctuation(text(main, "CNPJRecebedor")));
     file.write(a21_records::agreement(), RecordSource(main, values));
 }

@@ -14,7 +14,7 @@ namespace {
 const QString kRecordType = QStringLiteral("1");
 
 QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
+    return row.fieldByName(QLatin1StringView(column)).asString();
 }
 
 bool isBlank(const QString& value) {
@@ -120,7 +120,7 @@ void Gera_Anexo42::writeBudgetUnit(AnnexFile& file) {
 void Gera_Anexo42::writeAuthoriser(AnnexFile& file, TDM& dm, const QString& today) {
     const QString code = text(authorisers_, "CODINSTITUT");
     const int entity = file.inputs().empresa.toInt();
-    QHash<QString, Value> signatory;
+    ComputedValues signatory;
     for (const char* item : {"NOME", "CARGO", "CPF"}) {
         const QString name = QString::fromLatin1(item);
         signatory.insert(name, dm.Retorna_Autorizador(name, today, code, entity));

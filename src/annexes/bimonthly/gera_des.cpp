@@ -11,7 +11,7 @@ namespace {
 enum Figure { Dotac, Altdo, Empmes, Empatual, Liqmes, Liqatual, Pagoatual };
 
 Value at(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+    return row.fieldByName(QLatin1StringView(column)).value();
 }
 
 // The classification of a row of the main, figures or carried-over statement; none when a
@@ -25,7 +25,7 @@ std::optional<QString> classificationOf(ClientDataset& row) {
 // The figures statement's columns for a classification: its sums as NUMERIC(18,2), NULL
 // where no allocation matched (written as zero); SUM(DOTAC) + SUM(ALTDO) is NULL when either
 // sum is.
-QHash<QString, Value> figureValues(const std::vector<NullableSum>& s) {
+ComputedValues figureValues(const std::vector<NullableSum>& s) {
     const Value atual = s[Dotac].isNull() || s[Altdo].isNull()
                             ? Value()
                             : Value(s[Dotac].orZero() + s[Altdo].orZero());
@@ -105,7 +105,7 @@ void checkCodes(AnnexFile& file, ClientDataset& main, const QString& catec) {
         {"SUBFUNCAO", "EMPENHO/FICHA - SUBFUNCAO NÃO INFORMADO"},
     };
     for (const auto& [column, description] : codes)
-        if (main.fieldByName(QString::fromLatin1(column)).asString().trimmed().isEmpty())
+        if (main.fieldByName(QLatin1StringView(column)).asString().trimmed().isEmpty())
             file.log(rt, QStringLiteral("EMPENHO/FICHA"), QString::fromUtf8(description),
                      CampoVazio);
 }
@@ -161,7 +161,7 @@ void Gera_DES::writeRow(AnnexFile& file, ClientDataset& main) {
     const QString catec = main.fieldByName("CATEC").asString().remove(u'.');
     checkCodes(file, main, catec);
     const std::optional<QString> key = classificationOf(main);
-    QHash<QString, Value> values = figureValues(figures_.of(key));
+    ComputedValues values = figureValues(figures_.of(key));
     values.insert(QStringLiteral("RPNPROC"), carriedOver_.of(key));
     values.insert(QStringLiteral("CATEC"), catec);
     values.insert(QStringLiteral("FUNCAO_SUBFUNCAO"),

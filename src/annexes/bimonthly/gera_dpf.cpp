@@ -28,7 +28,7 @@ const RecordLayout& functionRecord() {
 }
 
 Value at(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+    return row.fieldByName(QLatin1StringView(column)).value();
 }
 
 // The kind an allocation's modality counts for: "2" for modality 91, "1" for any other; a
@@ -56,7 +56,7 @@ std::optional<QString> keyOfMainRow(ClientDataset& row) {
 }
 
 // The figures statement's columns: COALESCE(SUM(...), 0) each.
-QHash<QString, Value> figureValues(const std::vector<NullableSum>& s) {
+ComputedValues figureValues(const std::vector<NullableSum>& s) {
     return {{QStringLiteral("DOT_INICIAL"), s[Dotac].orZero()},
             {QStringLiteral("DOT_ATUAL"), s[Dotac].orZero() + s[Altdo].orZero()},
             {QStringLiteral("EMP_BIM"), s[Empmes].orZero()},
@@ -99,7 +99,7 @@ void Gera_DPF::readCarriedOver(AnnexFile& file) {
 
 void Gera_DPF::writeRow(AnnexFile& file, ClientDataset& main) {
     const std::optional<QString> key = keyOfMainRow(main);
-    QHash<QString, Value> values = figureValues(figures_.of(key));
+    ComputedValues values = figureValues(figures_.of(key));
     values.insert(QStringLiteral("RPNPROC"), carriedOver_.of(key));
     file.write(functionRecord(), RecordSource(main, std::move(values)));
 }

@@ -1,6 +1,7 @@
 #include "annexes/bimonthly/gera_emp.h"
 
 #include "annexes/bimonthly/emp_records.h"
+#include "annexes/bimonthly/record_opening.h"
 #include "generation/annex_file.h"
 #include "generation/formatters.h"
 #include "platform/docs/tax_documents.h"
@@ -21,11 +22,6 @@ QString text(ClientDataset& row, const QString& column) {
 
 const Value& value(ClientDataset& row, const QString& column) {
     return row.fieldByName(column).value();
-}
-
-// The values every record begins with.
-QHash<QString, Value> opening(const AnnexFile& file) {
-    return {{QStringLiteral("bim"), file.inputs().bim}, {QStringLiteral("ANO"), file.inputs().ANO}};
 }
 
 QString withoutPunctuation(QString document) {
@@ -93,7 +89,7 @@ void checkPaymentDocument(AnnexFile& file, ClientDataset& row, const QString& do
 }
 
 void writeAnnulment(AnnexFile& file, ClientDataset& row) {
-    file.write(emp_records::annulment(), RecordSource(row, opening(file)));
+    file.write(emp_records::annulment(), RecordSource(row, bimesterOpeningValues(file.inputs())));
 }
 
 }  // namespace
@@ -117,7 +113,7 @@ ClientDataset& Gera_EMP::openMain(AnnexFile& file) {
 
 void Gera_EMP::writeRow(AnnexFile& file, ClientDataset& main) {
     const QString e12 = TamString(text(main, QStringLiteral("EMPENHO")), 12);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("PROCESSO"), processOf(file, main, e12));
     checkSource(file, main, e12);
     values.insert(QStringLiteral("N_DOCUMENTO"), creditorDocument(file, main, e12));
@@ -154,7 +150,7 @@ void Gera_EMP::writePayment(AnnexFile& file, ClientDataset& row, const Value& co
         invoices_.of(value(row, QStringLiteral("ORDPG")), commitment, commitment);
     const QString document =
         TamString(withoutPunctuation(text(row, QStringLiteral("DOCUMENTO"))), 14);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("NOTAFISCAL"),
                   own ? Value(ownInvoiceNumber(file, invoice.number)) : invoice.number);
     values.insert(QStringLiteral("SERIENOTAFISCAL"), invoice.series);
@@ -169,7 +165,7 @@ void Gera_EMP::writePayment(AnnexFile& file, ClientDataset& row, const Value& co
 void Gera_EMP::writePaymentAnnulment(AnnexFile& file, ClientDataset& row,
                                      const Value& orderOrCheque) {
     const Value commitment = value(row, QStringLiteral("COMMITMENT"));
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("NUMEROOBCHEQUE"), orderOrCheque);
     values.insert(QStringLiteral("notaanula"),
                   invoices_.of(value(row, QStringLiteral("ORDPG")), commitment, commitment).number);

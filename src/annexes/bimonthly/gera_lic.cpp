@@ -2,6 +2,7 @@
 
 #include "annexes/bimonthly/lic_records.h"
 #include "annexes/bimonthly/lic_statements.h"
+#include "annexes/bimonthly/record_opening.h"
 #include "annexes/bimonthly/single_line.h"
 #include "generation/annex_file.h"
 #include "generation/formatters.h"
@@ -20,11 +21,11 @@ LicScope scopeOf(const AnnexFile& file) {
 }
 
 QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
+    return row.fieldByName(QLatin1StringView(column)).asString();
 }
 
 Value value(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+    return row.fieldByName(QLatin1StringView(column)).value();
 }
 
 bool isEmpty(ClientDataset& row, const char* column) {
@@ -36,11 +37,6 @@ void checkFilled(AnnexFile& file, ClientDataset& row, const char* column, const 
                  const char* object, const char* field) {
     if (isEmpty(row, column))
         file.log(type, QString::fromUtf8(object), QString::fromUtf8(field), CampoVazio);
-}
-
-// The values every record begins with.
-QHash<QString, Value> opening(const AnnexFile& file) {
-    return {{QStringLiteral("bim"), file.inputs().bim}, {QStringLiteral("ANO"), file.inputs().ANO}};
 }
 
 // A description on one line, cut to its first 145 characters.
@@ -104,7 +100,7 @@ void checkContract(AnnexFile& file, ClientDataset& row, const QString& document)
 void writeAdditive(AnnexFile& file, ClientDataset& row) {
     checkFilled(file, row, "INICIO", kAdditive, "CONTRATOSADITAMENTO", "DATA INICIAL");
     checkFilled(file, row, "FIM", kAdditive, "CONTRATOSADITAMENTO", "DATA FINAL");
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("OBJETO"), objectOf(row));
     file.write(lic_records::additive(), RecordSource(row, values));
 }
@@ -130,7 +126,7 @@ ClientDataset& Gera_LIC::openMain(AnnexFile& file) {
 
 void Gera_LIC::writeRow(AnnexFile& file, ClientDataset& main) {
     checkTender(file, main);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("OBJETO"), objectOf(main));
     file.write(lic_records::tender(), RecordSource(main, values));
 
@@ -160,7 +156,7 @@ void Gera_LIC::writeParticipant(AnnexFile& file, ClientDataset& row, const Value
     checkFilled(file, row, "PROCESSO", kParticipant, "CADLIC", "PROCESSO");
     if (document.trimmed().isEmpty())
         file.log(kParticipant, QStringLiteral("DESFOR"), QStringLiteral("DOCUMENTO"), CampoVazio);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("TIPO_DOC"), documentTypeOf(row));
     values.insert(QStringLiteral("DOCUMENTO"), document);
     values.insert(QStringLiteral("ITENS"), won.list);
@@ -174,7 +170,7 @@ void Gera_LIC::writeContract(AnnexFile& file, ClientDataset& row, const QString*
     const QString document = documentField(documents_.value(text(row, "CODIF")));
     checkContractProcess(file, row, tenderProcess);
     checkContract(file, row, document);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("DOCUMENTO"), document);
     file.write(lic_records::contract(), RecordSource(row, values));
     CdsAux4.forEach(value(row, "CONTRATO"),

@@ -9,11 +9,11 @@ namespace albor {
 namespace {
 
 Value value(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).value();
+    return row.fieldByName(QLatin1StringView(column)).value();
 }
 
 QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
+    return row.fieldByName(QLatin1StringView(column)).asString();
 }
 
 // A code the register keeps as text: the statement's column, the register's own name for
@@ -25,9 +25,9 @@ struct RegisterCode {
 };
 
 // The row's codes that the record writes as numbers, converted.
-QHash<QString, Value> converted(ClientDataset& row, const QString& owner,
-                                std::initializer_list<RegisterCode> codes) {
-    QHash<QString, Value> values;
+ComputedValues converted(ClientDataset& row, const QString& owner,
+                         std::initializer_list<RegisterCode> codes) {
+    ComputedValues values;
     for (const RegisterCode& code : codes)
         values.insert(QString::fromLatin1(code.alias),
                       registerNumber(value(row, code.alias), QString::fromLatin1(code.column),
@@ -37,7 +37,7 @@ QHash<QString, Value> converted(ClientDataset& row, const QString& owner,
 
 // The first source of funds is the work's own; the others, the city code and the CNPJ may be
 // left empty in the register.
-QHash<QString, Value> workNumbers(ClientDataset& work) {
+ComputedValues workNumbers(ClientDataset& work) {
     return converted(work, QStringLiteral("da obra ") + text(work, "IDOBRA"),
                      {{"IDCIDADE", "CODCIDADE", WhenBlank::Zero},
                       {"FONTE1", "FONTE1", WhenBlank::Refused},
@@ -45,7 +45,7 @@ QHash<QString, Value> workNumbers(ClientDataset& work) {
                       {"FONTE3", "FONTE3", WhenBlank::Zero}});
 }
 
-QHash<QString, Value> contractNumbers(ClientDataset& contract) {
+ComputedValues contractNumbers(ClientDataset& contract) {
     return converted(contract,
                      QStringLiteral("do contrato %1 da obra %2")
                          .arg(text(contract, "IDSERVICO"), text(contract, "IDOBRA")),

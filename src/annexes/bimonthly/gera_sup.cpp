@@ -1,5 +1,6 @@
 #include "annexes/bimonthly/gera_sup.h"
 
+#include "annexes/bimonthly/record_opening.h"
 #include "annexes/bimonthly/single_line.h"
 #include "annexes/bimonthly/sup_records.h"
 #include "annexes/bimonthly/sup_statements.h"
@@ -15,12 +16,7 @@ SupScope scopeOf(const AnnexFile& file) {
 }
 
 QString text(ClientDataset& row, const char* column) {
-    return row.fieldByName(QString::fromLatin1(column)).asString();
-}
-
-// The values every record begins with.
-QHash<QString, Value> opening(const AnnexFile& file) {
-    return {{QStringLiteral("bim"), file.inputs().bim}, {QStringLiteral("ANO"), file.inputs().ANO}};
+    return row.fieldByName(QLatin1StringView(column)).asString();
 }
 
 QString processOf(ClientDataset& row) {
@@ -32,7 +28,7 @@ void writeAccounting(AnnexFile& file, const AdvanceAccounting& accounting) {
     if (process.trimmed().isEmpty())
         file.log(QStringLiteral("2"), QStringLiteral("DESPES"), QStringLiteral("PROCESSO"),
                  CampoVazio);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("PROCESSO"), process);
     values.insert(QStringLiteral("DATAENTREGA"), accounting.delivery);
     values.insert(QStringLiteral("PRAZO"), QStringLiteral("30"));
@@ -65,7 +61,7 @@ void Gera_SUP::writeRow(AnnexFile& file, ClientDataset& main) {
     if (cpf.trimmed().isEmpty())
         file.log(QStringLiteral("1"), QStringLiteral("FORNECEDOR"),
                  QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + commitment, CampoVazio);
-    QHash<QString, Value> values = opening(file);
+    ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("PROCESSO"), process);
     values.insert(QStringLiteral("OBJETO"), singleLine(text(main, "OBJETO")).left(50));
     values.insert(QStringLiteral("CPF"), cpf);

@@ -3,20 +3,13 @@
 #include "annexes/bimonthly/record_opening.h"
 
 namespace albor::lic_records {
-namespace {
-
-RecordField given(RecordField f) {
-    return field::computed(std::move(f));
-}
-
-}  // namespace
 
 const RecordLayout& tender() {
     static const RecordLayout layout(
         QStringLiteral("1"),
         bimesterOpening("1", {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
                               field::padded(QStringLiteral("NUM_LICITACAO"), 30),
-                              given(field::padded(QStringLiteral("OBJETO"), 150)),
+                              field::computed(field::padded(QStringLiteral("OBJETO"), 150)),
                               field::padded(QStringLiteral("MODALIDADE"), 2),
                               field::padded(QStringLiteral("FUNDAMENTO"), 2),
                               field::dateText(QStringLiteral("DATA_EMISSAO")),
@@ -30,13 +23,13 @@ const RecordLayout& tender() {
 const RecordLayout& participant() {
     static const RecordLayout layout(
         QStringLiteral("2"),
-        bimesterOpening(
-            "2",
-            {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
-             given(field::padded(QStringLiteral("TIPO_DOC"), 1)),
-             given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
-             field::cut(QStringLiteral("NOME"), 50), given(field::cut(QStringLiteral("ITENS"), 50)),
-             given(field::money(QStringLiteral("TOTAL"))), field::blanks(94), field::sequence()}));
+        bimesterOpening("2", {field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
+                              field::computed(field::padded(QStringLiteral("TIPO_DOC"), 1)),
+                              field::computed(field::padded(QStringLiteral("DOCUMENTO"), 14)),
+                              field::cut(QStringLiteral("NOME"), 50),
+                              field::computed(field::cut(QStringLiteral("ITENS"), 50)),
+                              field::computed(field::money(QStringLiteral("TOTAL"))),
+                              field::blanks(94), field::sequence()}));
     return layout;
 }
 
@@ -45,7 +38,7 @@ const RecordLayout& contract() {
         QStringLiteral("3"),
         bimesterOpening(
             "3",
-            {given(field::padded(QStringLiteral("DOCUMENTO"), 14)),
+            {field::computed(field::padded(QStringLiteral("DOCUMENTO"), 14)),
              field::padded(QStringLiteral("PROCESSO"), 30), field::blanks(1),
              field::padded(QStringLiteral("CONTRATO"), 30), field::money(QStringLiteral("VALOR")),
              field::dateText(QStringLiteral("DATA_INICIO")),
@@ -61,7 +54,7 @@ const RecordLayout& additive() {
         bimesterOpening(
             "4", {field::padded(QStringLiteral("CONTRATO"), 30), field::blanks(1),
                   field::padded(QStringLiteral("ADITIVO"), 16),
-                  given(field::padded(QStringLiteral("OBJETO"), 150)),
+                  field::computed(field::padded(QStringLiteral("OBJETO"), 150)),
                   field::fixed(QStringLiteral("00")), field::money(QStringLiteral("VALOR")),
                   field::dateText(QStringLiteral("INICIO")), field::dateText(QStringLiteral("FIM")),
                   field::dateText(QStringLiteral("ASSINATURA")),

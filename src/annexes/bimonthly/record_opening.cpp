@@ -10,4 +10,8 @@ std::vector<RecordField> bimesterOpening(const char* type, std::vector<RecordFie
     return fields;
 }
 
+ComputedValues bimesterOpeningValues(const RunInputs& inputs) {
+    return {{QStringLiteral("bim"), inputs.bim}, {QStringLiteral("ANO"), inputs.ANO}};
+}
+
 }  // namespace albor

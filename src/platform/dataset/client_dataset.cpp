@@ -255,15 +255,22 @@ void ClientDataset::refreshView(const Record* keep) {
     throw DatasetError(name_.isEmpty() ? text : name_ + QStringLiteral(": ") + text);
 }
 
+// Generators ask for the same few names on every row, mostly from long-lived strings (layouts,
+// literals): the index last found for a string's characters is taken again when the name still
+// is that field's, which spares hashing the name each time.
+std::pair<const void*, int>& ClientDataset::recentName(const void* characters) const {
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(characters);
+    return recentNames_[(address * 0x9E3779B97F4A7C15u) >> 58];
+}
+
+bool ClientDataset::isFieldName(int index, auto name) const {
+    return index >= 0 && static_cast<std::size_t>(index) < fieldKeys_.size() &&
+           fieldKeys_[static_cast<std::size_t>(index)].compare(name, Qt::CaseInsensitive) == 0;
+}
+
 int ClientDataset::fieldIndex(const QString& name) const {
-    // Generators ask for the same few names on every row, mostly from long-lived strings
-    // (layouts, literals): the index last found for a string's characters is taken again when
-    // the name still is that field's, which spares hashing the name each time.
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name.constData());
-    auto& recent = recentNames_[(address * 0x9E3779B97F4A7C15u) >> 58];
-    if (recent.first == name.constData() && recent.second >= 0 &&
-        static_cast<std::size_t>(recent.second) < fieldKeys_.size() &&
-        fieldKeys_[static_cast<std::size_t>(recent.second)] == name)
+    auto& recent = recentName(name.constData());
+    if (recent.first == name.constData() && isFieldName(recent.second, name))
         return recent.second;
     // Names are mostly written as the statement gives them: found without making a copy.
     const auto exact = fieldsByName_.constFind(name);
@@ -272,6 +279,16 @@ int ClientDataset::fieldIndex(const QString& name) const {
         return *exact;
     }
     return fieldsByName_.value(name.trimmed().toUpper(), -1);
+}
+
+int ClientDataset::fieldIndex(QLatin1StringView name) const {
+    auto& recent = recentName(name.data());
+    if (recent.first == name.data() && isFieldName(recent.second, name))
+        return recent.second;
+    const int index = fieldIndex(QString(name));
+    if (isFieldName(index, name))
+        recentName(name.data()) = {name.data(), index};
+    return index;
 }
 
 std::vector<int> ClientDataset::fieldIndexes(const QString& names) const {
@@ -297,6 +314,13 @@ Field ClientDataset::fieldByName(const QString& name) {
     const int i = fieldIndex(name);
     if (i < 0)
         fieldNotFound(name);
+    return Field(*this, i);
+}
+
+Field ClientDataset::fieldByName(QLatin1StringView name) {
+    const int i = fieldIndex(name);
+    if (i < 0)
+        fieldNotFound(QString(name));
     return Field(*this, i);
 }
 

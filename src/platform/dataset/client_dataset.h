@@ -84,6 +84,8 @@ class ClientDataset {
     // Field names are matched without regard to case; an absent one throws
     // "<dataset>: Field '<name>' not found".
     Field fieldByName(const QString& name);
+    // The same for a name written as a literal in the program.
+    Field fieldByName(QLatin1StringView name);
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
 
     // The cursor, over the records the index orders and the filter lets through.
@@ -135,6 +137,9 @@ class ClientDataset {
 
     [[noreturn]] void fieldNotFound(const QString& name) const;
     int fieldIndex(const QString& name) const;
+    int fieldIndex(QLatin1StringView name) const;
+    std::pair<const void*, int>& recentName(const void* characters) const;
+    bool isFieldName(int index, auto name) const;
     std::vector<int> fieldIndexes(const QString& names) const;
     void checkActive() const;
     void checkBrowseMode();
@@ -172,7 +177,7 @@ class ClientDataset {
     QHash<QString, int> fieldsByName_;  // upper-case name to index
     std::vector<QString> fieldKeys_;    // each field's upper-case name
     // Where a name was last found, by the address of its characters (see fieldIndex).
-    mutable std::array<std::pair<const QChar*, int>, 64> recentNames_{};  // 2^6: see fieldIndex
+    mutable std::array<std::pair<const void*, int>, 64> recentNames_{};  // 2^6: see fieldIndex
     std::vector<int> primaryKey_;  // a packet's PRIMARY_KEY: "Key violation" on post
     std::uint64_t changeOrder_ = 0;
 

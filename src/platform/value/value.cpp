@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/errors/error.h"
+#include "platform/value/date_text.h"
 
 namespace albor {
 namespace {
@@ -25,19 +26,18 @@ QString doubleText(double d) {
 
 QString Value::toString() const {
     return std::visit(
-        Overloaded{[](std::monostate) { return QString(); },
-                   [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); },
-                   [](std::int64_t i) { return QString::number(i); },
-                   [](const Decimal& d) { return d.toString(); },
-                   [](double d) { return doubleText(d); }, [](const QString& s) { return s; },
-                   [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); },
-                   [](const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); },
-                   [](const QDateTime& t) {
-                       return t.toString(t.time() == QTime(0, 0)
-                                             ? QStringLiteral("dd/MM/yyyy")
-                                             : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-                   },
-                   [](const QByteArray& b) { return QString::fromLatin1(b); }},
+        Overloaded{
+            [](std::monostate) { return QString(); },
+            [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); },
+            [](std::int64_t i) { return QString::number(i); },
+            [](const Decimal& d) { return d.toString(); }, [](double d) { return doubleText(d); },
+            [](const QString& s) { return s; }, [](const QDate& d) { return dayMonthYear(d); },
+            [](const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); },
+            [](const QDateTime& t) {
+                return t.time() == QTime(0, 0) ? dayMonthYear(t.date())
+                                               : t.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+            },
+            [](const QByteArray& b) { return QString::fromLatin1(b); }},
         v_);
 }
 
