@@ -11,7 +11,7 @@ RegisterForm form() {
     f.header = TFrmAcompObra::kHeader;
     f.fields = {
         {QStringLiteral("CODCONTOBRA"), QStringLiteral("Cod.Contrato")},
-        {QStringLiteral("RESPONSAVEIS"), QStringLiteral("Responsável")},
+        {QStringLiteral("RESPONSAVEIS"), QStringLiteral("Responsável"), FieldKind::LongText},
         {QStringLiteral("DATAEVENTO"), QStringLiteral("Data Evento"), FieldKind::Date},
         {QStringLiteral("SITOBRA"),
          QStringLiteral("Situação da Obra"),
@@ -24,7 +24,7 @@ RegisterForm form() {
           {QStringLiteral("5"), QStringLiteral("5 - Paralisada")},
           {QStringLiteral("6"), QStringLiteral("6 - Concluida")},
           {QStringLiteral("7"), QStringLiteral("7 - Inacabada")}}},
-        {QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa")},
+        {QStringLiteral("JUSTIFICATIVA"), QStringLiteral("Justificativa"), FieldKind::LongText},
     };
     f.gridColumns = acompObraColumns();
     f.pickList = contractPickList();

@@ -19,7 +19,7 @@ RegisterForm form() {
         {QStringLiteral("VALOR"), QStringLiteral("Valor Aditivo")},
         {QStringLiteral("VALORADITADO"), QStringLiteral("Valor Aditado")},
         {QStringLiteral("ART"), QStringLiteral("ART")},
-        {QStringLiteral("MOTIVO"), QStringLiteral("Motivo")},
+        {QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), FieldKind::LongText},
     };
     f.gridColumns = aditObraColumns();
     f.pickList = contractPickList();

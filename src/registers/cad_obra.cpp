@@ -11,7 +11,7 @@ RegisterForm form() {
     f.header = TFrmCadObra::kHeader;
     f.fields = {
         {QStringLiteral("EMPRESA"), QStringLiteral("Entidade")},
-        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição da Obra")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição da Obra"), FieldKind::LongText},
         {QStringLiteral("OBJETIVO"), QStringLiteral("Objetivo da Obra")},
         {QStringLiteral("LOCALIZACAO"), QStringLiteral("Localização")},
         {QStringLiteral("CODCIDADE"), QStringLiteral("IdCidade")},
@@ -22,8 +22,9 @@ RegisterForm form() {
         {QStringLiteral("FONTE3"), QStringLiteral("Fonte3")},
         {QStringLiteral("VLR_FONTE3"), QStringLiteral("Valor Fonte3")},
         {QStringLiteral("VLRORCAMENTO"), QStringLiteral("Orçamento Base")},
-        {QStringLiteral("PROJETOEXISTENTE"), QStringLiteral("Projetos Existentes")},
-        {QStringLiteral("OBS"), QStringLiteral("Observações")},
+        {QStringLiteral("PROJETOEXISTENTE"), QStringLiteral("Projetos Existentes"),
+         FieldKind::LongText},
+        {QStringLiteral("OBS"), QStringLiteral("Observações"), FieldKind::LongText},
         {QStringLiteral("MES"), QStringLiteral("Mês/Ano Refer.")},
         {QStringLiteral("ANO"), QString()},
     };

@@ -11,7 +11,7 @@ RegisterForm form() {
     f.header = TFrmContratoObra::kHeader;
     f.fields = {
         {QStringLiteral("CODOBRA"), QStringLiteral("Obra")},
-        {QStringLiteral("SERVICO"), QStringLiteral("Descrição do Serviço")},
+        {QStringLiteral("SERVICO"), QStringLiteral("Descrição do Serviço"), FieldKind::LongText},
         {QStringLiteral("EMPRESA"), QStringLiteral("Descrição da Empresa")},
         {QStringLiteral("CNPJ"), QStringLiteral("CNPJ")},
         {QStringLiteral("PROCLICIT"), QStringLiteral("Licitação")},
@@ -23,7 +23,8 @@ RegisterForm form() {
         {QStringLiteral("ISS"), QStringLiteral("Valor ISS")},
         {QStringLiteral("CMA"), QStringLiteral("Número CMA")},
         {QStringLiteral("INSS"), QStringLiteral("Valor INSS")},
-        {QStringLiteral("FISCALCONTRATO"), QStringLiteral("Nome do Fiscal do Contrato")},
+        {QStringLiteral("FISCALCONTRATO"), QStringLiteral("Nome do Fiscal do Contrato"),
+         FieldKind::LongText},
         {QStringLiteral("INICIOCONTRATO"), QStringLiteral("Inicio Contrato"), FieldKind::Date},
         {QStringLiteral("FIMCONTRATO"), QStringLiteral("Fim Contrato"), FieldKind::Date},
         {QStringLiteral("MES"), QStringLiteral("Mês/Ano Refer.")},

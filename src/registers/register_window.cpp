@@ -39,6 +39,52 @@ bool leavesForAnotherControl(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// Lays the edits out two to a row in tab order, each after its label; a long text or a choice
+// takes a row of its own, and a field without a label joins the box of the field before it.
+class FormGrid {
+  public:
+    explicit FormGrid(QWidget* panel) : panel_(panel), grid_(new QGridLayout(panel)) {
+        grid_->setColumnStretch(1, 1);
+        grid_->setColumnStretch(3, 1);
+    }
+
+    // The box the widget was put in, for what goes beside it.
+    QHBoxLayout* add(const FormField& field, QWidget* widget) {
+        if (field.label.isEmpty() && last_) {
+            last_->addWidget(widget, 1);
+            return last_;
+        }
+        const bool wholeRow = field.kind == FieldKind::LongText || field.kind == FieldKind::Choice;
+        if (wholeRow && column_ != 0)
+            nextRow();
+        last_ = new QHBoxLayout;
+        last_->addWidget(widget, 1);
+        if (field.kind == FieldKind::Choice) {
+            grid_->addLayout(last_, row_, 0, 1, 4);  // the group's title is its label
+        } else {
+            grid_->addWidget(new QLabel(field.label, panel_), row_, column_ * 2);
+            grid_->addLayout(last_, row_, column_ * 2 + 1, 1, wholeRow ? 3 : 1);
+        }
+        if (wholeRow || column_ != 0)
+            nextRow();
+        else
+            column_ = 1;
+        return last_;
+    }
+
+  private:
+    void nextRow() {
+        ++row_;
+        column_ = 0;
+    }
+
+    QWidget* panel_;
+    QGridLayout* grid_;
+    QHBoxLayout* last_ = nullptr;
+    int row_ = 0;
+    int column_ = 0;
+};
+
 }  // namespace
 
 RegisterWindow::RegisterWindow(RegisterDefinition definition, RegisterForm form,
@@ -70,28 +116,18 @@ RegisterWindow::RegisterWindow(RegisterDefinition definition, RegisterForm form,
 
 QWidget* RegisterWindow::buildEdits() {
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
+    FormGrid form(panel);
     QWidget* previous = nullptr;
-    int index = 0;
     for (const FormField& field : form_.fields) {
         ui::FieldControl* control = makeControl(field, panel);
         controls_.push_back(control);
         QWidget* widget = control->widget();
         markDataAware(widget);
         widget->setObjectName(field.field);
-        const int row = index / 2;
-        const int column = (index % 2) * 2;
-        ++index;
-        if (field.kind != FieldKind::Choice)
-            grid->addWidget(new QLabel(field.label, panel), row, column);
+        QHBoxLayout* cell = form.add(field, widget);
         if (field.field == cycle_.definition().codeField) {
             DBEdit4 = static_cast<ui::FieldEdit*>(control);
-            auto* withSearch = new QHBoxLayout;
-            withSearch->addWidget(widget, 1);
-            withSearch->addWidget(locempresa);
-            grid->addLayout(withSearch, row, column + 1);
-        } else {
-            grid->addWidget(widget, row, column + 1);
+            cell->addWidget(locempresa);
         }
         if (previous)
             setTabOrder(previous, widget);
@@ -104,6 +140,7 @@ ui::FieldControl* RegisterWindow::makeControl(const FormField& field, QWidget* p
     ui::FieldControl* control = nullptr;
     switch (field.kind) {
         case FieldKind::Text:
+        case FieldKind::LongText:
             control = new ui::FieldEdit(field.field, parent);
             break;
         case FieldKind::Date:
@@ -137,7 +174,7 @@ void RegisterWindow::buildLayout(QWidget* edits) {
     layout->addWidget(edits);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(buttons);
-    resize(760, 600);
+    resize(kWidth, kHeight);
 }
 
 void RegisterWindow::connectHandlers() {

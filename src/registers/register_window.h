@@ -16,10 +16,11 @@
 
 namespace albor {
 
-// How a field is edited.
-enum class FieldKind { Text, Date, Choice };
+// How a field is edited. A long text and a choice take a whole row of the form.
+enum class FieldKind { Text, LongText, Date, Choice };
 
-// One labelled edit of a register window.
+// One labelled edit of a register window. A field without a label is the second box of the
+// field before it ("Mês/Ano Refer.": month, then year).
 struct FormField {
     QString field;
     QString label;
@@ -54,6 +55,10 @@ class RegisterWindow : public QDialog {
     Q_OBJECT
 
   public:
+    // Room for the edits and a grid of some rows, on a 1366 by 768 screen.
+    static constexpr int kWidth = 760;
+    static constexpr int kHeight = 640;
+
     RegisterWindow(RegisterDefinition definition, RegisterForm form, RegisterServices services,
                    QWidget* parent);
 

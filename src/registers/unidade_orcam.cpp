@@ -55,11 +55,12 @@ TFrmUnidadeOrcam::TFrmUnidadeOrcam(RegisterServices services, QWidget* parent)
 QWidget* TFrmUnidadeOrcam::buildEdits() {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
-    const auto add = [&](ui::FieldControl* control, const QString& label, int row, int column) {
+    const auto add = [&](ui::FieldControl* control, const QString& label, int row, int column,
+                         int span = 1) {
         controls_.push_back(control);
         markDataAware(control->widget());
         grid->addWidget(new QLabel(label, panel), row, column);
-        grid->addWidget(control->widget(), row, column + 1);
+        grid->addWidget(control->widget(), row, column + 1, 1, span);
     };
     DBEdit1 = new ui::FieldEdit(QStringLiteral("PODER"), panel);
     DBEdit2 = new ui::FieldEdit(QStringLiteral("ORGAO"), panel);
@@ -70,7 +71,7 @@ QWidget* TFrmUnidadeOrcam::buildEdits() {
     add(DBEdit1, QStringLiteral("Poder"), 0, 0);
     add(DBEdit2, QStringLiteral("Orgão"), 0, 2);
     add(DBEdit3, QStringLiteral("Unid."), 0, 4);
-    add(DBEdit4, QStringLiteral("Descrição"), 1, 0);
+    add(DBEdit4, QStringLiteral("Descrição"), 1, 0, 5);  // as wide as the three codes
     add(DBEdit5, QStringLiteral("Lei Nº"), 2, 0);
     add(DBDateEdit1, QStringLiteral("Data da Lei"), 2, 2);
     DBEdit5->installEventFilter(this);
@@ -86,7 +87,7 @@ void TFrmUnidadeOrcam::buildLayout(QWidget* edits) {
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(edits);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(800, 520);
 }
 
 void TFrmUnidadeOrcam::connectHandlers() {

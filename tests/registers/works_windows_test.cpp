@@ -502,5 +502,57 @@ TEST_F(PerWindow, EachWindowHasItsEditsMandatoryFieldsAndPickList) {
     }
 }
 
+// Where a control sits in its window.
+QRect placeIn(QWidget& window, QWidget* control) {
+    return {control->mapTo(&window, QPoint(0, 0)), control->size()};
+}
+
+// The forms fit a 1366 by 768 screen with room left for the title bar; a long text (and the
+// situation group) spans the whole form, and the month and the year share one row.
+TEST_F(PerWindow, EachFormFitsTheScreenWithLongTextsOverAWholeRow) {
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<RegisterWindow>()> open;
+        QStringList longTexts;
+        QString shortText;  // an edit that shares its row with another
+    } cases[] = {
+        {"TFrmCadObra",
+         [this] { return std::unique_ptr<RegisterWindow>(open<TFrmCadObra>()); },
+         {"DESCRICAO", "PROJETOEXISTENTE", "OBS"},
+         "OBJETIVO"},
+        {"TFrmContratoObra",
+         [this] { return std::unique_ptr<RegisterWindow>(open<TFrmContratoObra>()); },
+         {"SERVICO", "FISCALCONTRATO"},
+         "CNPJ"},
+        {"TFrmAcompObra",
+         [this] { return std::unique_ptr<RegisterWindow>(open<TFrmAcompObra>()); },
+         {"RESPONSAVEIS", "SITOBRA", "JUSTIFICATIVA"},
+         "DATAEVENTO"},
+        {"TFrmAditObra",
+         [this] { return std::unique_ptr<RegisterWindow>(open<TFrmAditObra>()); },
+         {"MOTIVO"},
+         "PRAZO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RegisterWindow> window = c.open();
+        const QSize needed = window->minimumSizeHint().expandedTo(window->size());
+        EXPECT_LE(needed.width(), 1366);
+        EXPECT_LE(needed.height(), 768 - 60);
+
+        const QRect shortEdit = placeIn(*window, window->control(c.shortText));
+        for (const QString& field : c.longTexts) {
+            const QRect wide = placeIn(*window, window->control(field));
+            EXPECT_GT(wide.width(), 2 * shortEdit.width()) << field.toStdString();
+            EXPECT_GE(wide.right(), shortEdit.right()) << field.toStdString();
+        }
+        if (QWidget* month = window->control("MES")) {
+            const QRect year = placeIn(*window, window->control("ANO"));
+            EXPECT_EQ(placeIn(*window, month).top(), year.top());
+            EXPECT_LT(placeIn(*window, month).right(), year.left());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace albor::test

@@ -12,6 +12,7 @@
 #include "app/errors/exception_handler.h"
 #include "app/program/program_options.h"
 #include "app/program/register_windows.h"
+#include "app/program/window_screenshot.h"
 #include "app/program_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/principal.h"
@@ -34,7 +35,8 @@ void saveScreenshot(QWidget& window, const QString& file) {
 
 // What follows the window's first showing: connections and entity list, then what the
 // command line asks for.
-void startUp(TFrmPrincipalalbor& window, const ProgramOptions& options) {
+void startUp(TFrmPrincipalalbor& window, const RegisterWindows& registers,
+             const ProgramOptions& options) {
     bool ended = false;
     guarded([&] { ended = !window.FormShow(); });
     if (ended)
@@ -47,7 +49,15 @@ void startUp(TFrmPrincipalalbor& window, const ProgramOptions& options) {
         if (options.showGenerator)
             window.SmGeraTXTClick();
     });
-    if (!options.screenshotFile.isEmpty()) {
+    if (!options.screenshotWindow.isEmpty()) {
+        // Once the main window is painted; the window named then opens over it.
+        QTimer::singleShot(0, &window, [&window, &registers, &options] {
+            guarded([&] {
+                openForScreenshot(window, registers, options.screenshotWindow,
+                                  options.screenshotFile);
+            });
+        });
+    } else if (!options.screenshotFile.isEmpty()) {
         // Once the panel has been laid out and painted.
         QTimer::singleShot(0, &window, [&window, file = options.screenshotFile] {
             guarded([&] { saveScreenshot(window, file); });
@@ -64,13 +74,15 @@ int run(const ProgramOptions& options) {
     }
     int status = EXIT_SUCCESS;
     {
+        const RegisterWindows registers = programRegisterWindows(messages);
         TFrmPrincipalalbor window({.messages = messages,
                                    .catalogue = standardCatalogue(),
                                    .imports = availableImports(),
-                                   .registers = programRegisterWindows(messages)});
+                                   .registers = registers});
         messages.setApplicationWindow(&window);
         window.show();
-        QTimer::singleShot(0, &window, [&window, &options] { startUp(window, options); });
+        QTimer::singleShot(
+            0, &window, [&window, &registers, &options] { startUp(window, registers, options); });
         status = QApplication::exec();
     }
     removeExceptionHandler();

@@ -1,5 +1,7 @@
 #include "app/program/program_options.h"
 
+#include "app/program/window_screenshot.h"
+
 namespace albor {
 namespace {
 
@@ -18,6 +20,18 @@ bool takeValue(const QString& name, const QString& argument, QStringList& rest, 
     return true;
 }
 
+QString screenshotWindowError(const ProgramOptions& options) {
+    if (options.screenshotWindow.isEmpty())
+        return {};
+    if (options.screenshotFile.isEmpty())
+        return QStringLiteral("--screenshot-janela pede --screenshot");
+    if (!screenshotWindowNames().contains(options.screenshotWindow))
+        return QStringLiteral("janela desconhecida: ") + options.screenshotWindow +
+               QStringLiteral(" (janelas: ") + screenshotWindowNames().join(QStringLiteral(", ")) +
+               u')';
+    return {};
+}
+
 }  // namespace
 
 ProgramOptions parseProgramOptions(const QStringList& arguments) {
@@ -28,7 +42,9 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
         const QString argument = rest.takeFirst();
         if (takeValue(QStringLiteral("--ini-dir"), argument, rest, options.iniDir, options.error) ||
             takeValue(QStringLiteral("--screenshot"), argument, rest, options.screenshotFile,
-                      options.error))
+                      options.error) ||
+            takeValue(QStringLiteral("--screenshot-janela"), argument, rest,
+                      options.screenshotWindow, options.error))
             continue;
         if (argument == u"--gerador")
             options.showGenerator = true;
@@ -40,12 +56,16 @@ ProgramOptions parseProgramOptions(const QStringList& arguments) {
             positional << argument;
     }
     options.design = positional.value(0) == u"design";
+    if (options.error.isEmpty())
+        options.error = screenshotWindowError(options);
     return options;
 }
 
 QString programHelp() {
     return QStringLiteral(
-        "Uso: albor8 [--ini-dir PASTA] [--gerador] [--screenshot ARQUIVO] [design]\n"
+        "Uso: albor8 [--ini-dir PASTA] [--gerador] [--screenshot ARQUIVO [--screenshot-janela "
+        "JANELA]]\n"
+        "            [design]\n"
         "\n"
         "Módulo TCE/QZ do VORM: os arquivos do Tribunal de Contas, os cadastros e o Modelo 23.\n"
         "\n"
@@ -54,6 +74,9 @@ QString programHelp() {
         "                         pasta do programa)\n"
         "  --gerador              abre o gerador de arquivos ao iniciar\n"
         "  --screenshot ARQUIVO   grava uma imagem PNG da janela principal e termina\n"
+        "  --screenshot-janela JANELA\n"
+        "                         a imagem é a da janela de cadastro ou de pesquisa nomeada\n"
+        "                         (TFrmCadObra, TFrmLocEmpresa, ...) aberta pela janela principal\n"
         "  design                 mostra antes a janela de informações dos pacotes\n"
         "  --help                 mostra esta ajuda\n"
         "\n"

@@ -52,6 +52,14 @@ TEST(ProgramOptions, ReadsTheFolderThePanelAndTheScreenshotOptions) {
     EXPECT_EQ(options.screenshotFile, "");
 
     EXPECT_EQ(parseProgramOptions({"albor8", "--ini-dir"}).error, "--ini-dir pede um valor");
+    EXPECT_EQ(parseProgramOptions(
+                  {"albor8", "--screenshot", "a.png", "--screenshot-janela", "TFrmLocObra"})
+                  .screenshotWindow,
+              "TFrmLocObra");
+    EXPECT_EQ(parseProgramOptions({"albor8", "--screenshot-janela", "TFrmCadObra"}).error,
+              "--screenshot-janela pede --screenshot");
+    EXPECT_TRUE(parseProgramOptions({"albor8", "--screenshot=a.png", "--screenshot-janela=X"})
+                    .error.startsWith("janela desconhecida: X (janelas: TFrmClassRec,"));
     EXPECT_EQ(parseProgramOptions({"albor8", "--tela"}).error, "opção desconhecida: --tela");
 }
 

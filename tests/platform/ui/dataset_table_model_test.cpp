@@ -15,7 +15,7 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "ui_grid_tests";
     static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
+    static QApplication* app = QApplication::instance() ? qApp : new QApplication(argc, argv);
     return *app;
 }
 

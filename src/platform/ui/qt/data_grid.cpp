@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace albor::ui {
 
@@ -26,17 +27,25 @@ void DataGrid::setSource(ClientDataset& dataset, std::vector<GridColumn> columns
     sizeColumns();
 }
 
-// Codes as wide as their contents; the description takes the rest of the width.
+// Codes as wide as their contents, a long remark no wider than kMaxColumnWidth so that it
+// does not push the other columns out of sight; the description takes the rest of the width.
 void DataGrid::sizeColumns() {
     const std::vector<GridColumn>& columns = model_->columns();
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        horizontalHeader()->setSectionResizeMode(
-            static_cast<int>(i),
-            columns[i].fillsWidth ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = static_cast<int>(i);
+        if (columns[i].fillsWidth) {
+            horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+        resizeColumnToContents(column);
+        setColumnWidth(column, std::min(columnWidth(column), kMaxColumnWidth));
+    }
 }
 
 void DataGrid::refresh() {
     model_->reload();
+    sizeColumns();
     showCursor();
 }
 

@@ -15,6 +15,9 @@ class DataGrid : public QTableView {
     Q_OBJECT
 
   public:
+    // The widest a column grows to show its contents; the user may widen it further.
+    static constexpr int kMaxColumnWidth = 360;
+
     explicit DataGrid(QWidget* parent = nullptr);
 
     void setSource(ClientDataset& dataset, std::vector<GridColumn> columns,

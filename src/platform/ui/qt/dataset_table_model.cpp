@@ -1,5 +1,7 @@
 #include "platform/ui/qt/dataset_table_model.h"
 
+#include "platform/ui/qt/field_alignment.h"
+
 namespace albor::ui {
 namespace {
 
@@ -88,10 +90,11 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto field =
         static_cast<std::size_t>(columnFields_.at(static_cast<std::size_t>(index.column())));
-    if (role == kMaxLengthRole) {
-        const FieldDef& def = dataset_.fieldDefs().at(field);
+    const FieldDef& def = dataset_.fieldDefs().at(field);
+    if (role == kMaxLengthRole)
         return def.type == FieldType::String ? def.size : 0;
-    }
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(fieldAlignment(def.type));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return rows_.at(static_cast<std::size_t>(index.row()))[field].toString();

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
+#include "platform/ui/qt/field_alignment.h"
+
 namespace albor::ui {
 
 void FieldControl::load(ClientDataset& rows) {
@@ -31,7 +33,10 @@ FieldEdit::FieldEdit(const QString& field, QWidget* parent)
 
 void FieldEdit::showValue(const Field& field) {
     setMaxLength(field.type() == FieldType::String && field.size() > 0 ? field.size() : 32767);
+    setAlignment(fieldAlignment(field.type()));
     setText(field.asString());
+    // A text longer than the edit shows its beginning, as it is read.
+    setCursorPosition(0);
 }
 
 // Blanks are a text's own value; for a number or a date they are no value at all.
