@@ -1,11 +1,13 @@
 // How the register grids and edits lay their values out: the description takes the width the
 // codes leave, a long remark does not push the other columns away, numbers line up on the
-// right and a long text is shown from its beginning.
+// right, a long text is shown from its beginning and a blank date's calendar opens on today.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
+#include <QShowEvent>
 
 #include "platform/ui/qt/data_grid.h"
 #include "platform/ui/qt/field_controls.h"
@@ -88,6 +90,20 @@ TEST_F(GridLayoutTest, ALongTextIsShownFromItsBeginning) {
     EXPECT_EQ(description.text(), "PONTE SOBRE O RIBEIRÃO");
     EXPECT_EQ(description.cursorPosition(), 0);
     EXPECT_EQ(description.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+// Blank is the lowest date: its calendar would open in 1753, months of clicks from any date.
+TEST_F(GridLayoutTest, ABlankDateOpensItsCalendarOnThePresentMonth) {
+    FieldDateEdit date("DATA", nullptr);
+    QShowEvent opening;
+    QApplication::sendEvent(date.calendarWidget(), &opening);
+    EXPECT_EQ(date.calendarWidget()->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(date.calendarWidget()->monthShown(), QDate::currentDate().month());
+
+    date.setDate(QDate(2012, 4, 27));
+    QApplication::sendEvent(date.calendarWidget(), &opening);
+    EXPECT_EQ(date.calendarWidget()->yearShown(), 2012);
+    EXPECT_EQ(date.calendarWidget()->monthShown(), 4);
 }
 
 }  // namespace

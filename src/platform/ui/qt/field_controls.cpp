@@ -1,6 +1,7 @@
 #include "platform/ui/qt/field_controls.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -56,6 +57,16 @@ FieldDateEdit::FieldDateEdit(const QString& field, QWidget* parent)
     setSpecialValueText(QStringLiteral(" "));
     showNothing();
     connect(this, &QDateEdit::dateChanged, this, [this] { markChanged(); });
+    calendarWidget()->installEventFilter(this);
+}
+
+// A blank date's calendar opens on the present month, not on the date standing for none.
+bool FieldDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isBlank()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void FieldDateEdit::showValue(const Field& field) {

@@ -65,6 +65,7 @@ class FieldDateEdit : public QDateEdit, public FieldControl {
     bool isBlank() const { return date() == minimumDate(); }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showValue(const Field& field) override;
     void showNothing() override;
     Value typedValue(const Field& field) const override;
