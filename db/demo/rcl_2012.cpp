@@ -9,9 +9,8 @@ namespace {
 // A statement line with its months: VALOR13 to VALOR16 are January to April of 2012 (the
 // statement as printed with the 2nd bimester: the later months are still 0) and PREV_ATUAL
 // the year's updated forecast.
-StatementFile::Row printedLine(const char* seq, const char* nome, const char* jan,
-                               const char* feb, const char* mar, const char* apr,
-                               const char* forecast) {
+StatementFile::Row printedLine(const char* seq, const char* nome, const char* jan, const char* feb,
+                               const char* mar, const char* apr, const char* forecast) {
     StatementFile::Row row = {seq, nome, jan, feb, mar, apr};
     row.insert(row.end(), 8, "0.00");
     row.push_back(forecast);
@@ -34,10 +33,10 @@ StatementFile printed() {
         printedLine("4", "ISS", "41300.00", "39800.00", "44250.00", "42600.00", "510000.00"),
         printedLine("5", "ITBI", "8200.00", "6900.00", "9450.00", "7300.00", "95000.00"),
         printedLine("6", "IRRF", "18400.00", "18600.00", "18900.00", "19100.00", "230000.00"),
-        printedLine("7", "Outras Receitas Tributárias", "5100.00", "4200.00", "4800.00",
-                    "4350.00", "55000.00"),
-        printedLine("8", "Receita de Contribuições", "28500.00", "28700.00", "28900.00",
-                    "29100.00", "345000.00"),
+        printedLine("7", "Outras Receitas Tributárias", "5100.00", "4200.00", "4800.00", "4350.00",
+                    "55000.00"),
+        printedLine("8", "Receita de Contribuições", "28500.00", "28700.00", "28900.00", "29100.00",
+                    "345000.00"),
         printedLine("9", "Receita Patrimonial", "6200.00", "5800.00", "6400.00", "6100.00",
                     "72000.00"),
         printedLine("10", "Receita Agropecuária", "0.00", "0.00", "0.00", "0.00", "0.00"),
@@ -46,14 +45,13 @@ StatementFile printed() {
                     "36000.00"),
         printedLine("13", "Transferências Correntes", "1158050.00", "1230650.00", "1070500.00",
                     "1142300.00", "14600000.00"),
-        printedLine("14", "Cota-Parte do FPM", "620400.00", "705300.00", "560800.00",
-                    "640200.00", "7900000.00"),
-        printedLine("15", "Cota-Parte do ICMS", "185300.00", "172600.00", "190400.00",
-                    "181200.00", "2250000.00"),
+        printedLine("14", "Cota-Parte do FPM", "620400.00", "705300.00", "560800.00", "640200.00",
+                    "7900000.00"),
+        printedLine("15", "Cota-Parte do ICMS", "185300.00", "172600.00", "190400.00", "181200.00",
+                    "2250000.00"),
         printedLine("16", "Cota-Parte do IPVA", "42100.00", "28300.00", "15600.00", "9800.00",
                     "260000.00"),
-        printedLine("17", "Cota-Parte do ITR", "1200.00", "300.00", "200.00", "150.00",
-                    "4000.00"),
+        printedLine("17", "Cota-Parte do ITR", "1200.00", "300.00", "200.00", "150.00", "4000.00"),
         printedLine("18", "Transferências da LC 87/1996", "1050.00", "1050.00", "1050.00",
                     "1050.00", "12600.00"),
         printedLine("19", "Transferências da LC 61/1989", "2300.00", "2100.00", "2450.00",
@@ -70,8 +68,8 @@ StatementFile printed() {
                     "24400.00", "24600.00", "24700.00", "295000.00"),
         printedLine("37", "Compensação Financ. entre Regimes Previd.", "3200.00", "3200.00",
                     "3200.00", "3200.00", "38400.00"),
-        printedLine("38", "Dedução de Receita para Formação do FUNDEB", "170010.00",
-                    "181510.00", "153610.00", "166480.00", "2085320.00"),
+        printedLine("38", "Dedução de Receita para Formação do FUNDEB", "170010.00", "181510.00",
+                    "153610.00", "166480.00", "2085320.00"),
         printedLine("45", "RECEITA CORRENTE LÍQUIDA (I - II)", "1145740.00", "1186740.00",
                     "1051590.00", "1091770.00", "13931280.00"),
     };
@@ -83,9 +81,9 @@ StatementFile typedIn() {
     return {"RREO_ANEXO03_DADOS.XML",
             {"SEQ", "NOME", "VALOR01", "VALOR02", "VALOR03", "VALOR04", "VALOR05", "VALOR06",
              "VALOR07", "VALOR08", "VALOR09", "VALOR10", "VALOR11", "VALOR12"},
-            {{"1", "RECEITAS CORRENTES (I)", "1238400.00", "1287100.00", "1142600.00",
-              "1190300.00", "1205800.00", "1176200.00", "1221900.00", "1158700.00", "1169400.00",
-              "1213500.00", "1247800.00", "1402300.00"},
+            {{"1", "RECEITAS CORRENTES (I)", "1238400.00", "1287100.00", "1142600.00", "1190300.00",
+              "1205800.00", "1176200.00", "1221900.00", "1158700.00", "1169400.00", "1213500.00",
+              "1247800.00", "1402300.00"},
              {"30", "DEDUÇÕES (II)", "182300.00", "193600.00", "168900.00", "176200.00",
               "178400.00", "172900.00", "180100.00", "170300.00", "171800.00", "179200.00",
               "184600.00", "205700.00"},

@@ -34,8 +34,8 @@ void courtFieldLists(const QString& court) {
     odbc::Connection db;
     db.open(court);
     const std::pair<const char*, int> lists[] = {
-        {"tabanexo05campos", 25},    {"tabanexo06campos", 43},    {"TABANEXO11MUNCAMPOS", 130},
-        {"tabanexo12campos", 59},    {"tabanexo15campos", 18},    {"tabanexo16campos", 39}};
+        {"tabanexo05campos", 25}, {"tabanexo06campos", 43}, {"TABANEXO11MUNCAMPOS", 130},
+        {"tabanexo12campos", 59}, {"tabanexo15campos", 18}, {"tabanexo16campos", 39}};
     for (const auto& [table, last] : lists)
         for (int campo = 1; campo <= last; ++campo)
             db.execute(
