@@ -49,6 +49,12 @@ void writeLdoDatasetFiles(const QString& folder);
 // The RREO statements of the 2nd bimester that the court database imports copy, as the
 // fiscal-report module leaves them in the data folder.
 void writeRreoDatasetFiles(const QString& folder);
+// The fiscal management reports of the 1st semester that annexes 15 and 16 copy (RGF annexes
+// 01 and 02, the latter semestral), written into the data folder.
+void writeRgfDatasetFiles(const QString& folder);
+// The net current revenue statement of 2012 as printed with the 2nd bimester, and the months
+// of 2011 as typed in, that annex 03 copies, written into the data folder.
+void writeRclDatasetFiles(const QString& folder);
 
 // The reference list of court codes that the automatic classification searches (field CODRE),
 // saved beside the court revenue table as kClassificationReferenceFile.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "demo/demo_municipality.h"
+#include "demo/statement_file.h"
 #include "platform/firebird/firebird.h"
 
 namespace albor::demo {
@@ -14,5 +17,8 @@ void writeWorks2012(fb::Connection& db);
 
 void writeRevenue2011(fb::Connection& db);
 void writeExpenditure2011(fb::Connection& db);
+
+// The education and health statements of the 2nd bimester (RREO annexes 8 and 12).
+std::vector<StatementFile> educationAndHealthStatements();
 
 }  // namespace albor::demo

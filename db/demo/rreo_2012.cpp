@@ -1,78 +1,12 @@
 #include <QDir>
-#include <QFile>
-#include <vector>
 
-#include "demo/demo_municipality.h"
-#include "platform/dataset/client_dataset.h"
-#include "platform/errors/error.h"
+#include "demo/demo_parts.h"
 
 namespace albor::demo {
 namespace {
 
-// One RREO statement of the 2nd bimester as the fiscal-report module saves it: counters and
-// line numbers whole numbers, the names listed as texts, every other column a currency float.
-struct RreoStatement {
-    const char* file;
-    std::vector<const char*> columns;
-    std::vector<std::vector<const char*>> rows;
-};
-
-bool isWhole(const QString& name) {
-    for (const char* c : {"bimestre", "unidade", "LINHAQZ", "ORDEM"})
-        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-bool isText(const QString& name) {
-    for (const char* c : {"CODRE", "tipoentidade", "nome"})
-        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-FieldDef fieldOf(const QString& name) {
-    if (isText(name))
-        return FieldDef(name, FieldType::String, 100);
-    FieldDef def(name, isWhole(name) ? FieldType::Integer : FieldType::Float, 0);
-    def.packet.fieldType = isWhole(name) ? QStringLiteral("i4") : QStringLiteral("r8");
-    if (!isWhole(name))
-        def.packet.subtype = QStringLiteral("Money");
-    return def;
-}
-
-Value valueOf(const FieldDef& field, const char* text) {
-    if (QByteArray(text).isEmpty())
-        return {};
-    if (field.type == FieldType::Integer)
-        return QByteArray(text).toInt();
-    if (field.type == FieldType::Float)
-        return QByteArray(text).toDouble();
-    return QString::fromUtf8(text);
-}
-
-void save(const RreoStatement& s, const QString& folder) {
-    ClientDataset dataset;
-    std::vector<FieldDef> fields;
-    for (const char* c : s.columns)
-        fields.push_back(fieldOf(QString::fromLatin1(c)));
-    dataset.defineFields(fields);
-    dataset.createDataSet();
-    for (const auto& row : s.rows) {
-        dataset.append();
-        for (std::size_t i = 0; i < row.size(); ++i)
-            dataset.field(static_cast<int>(i)).setValue(valueOf(fields[i], row[i]));
-        dataset.post();
-    }
-    dataset.mergeChangeLog();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(s.file));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(dataset.saveToBytes()) < 0)
-        throw FileError(QStringLiteral("Cannot write the file ") + path);
-}
-
-std::vector<RreoStatement> statements() {
+// The RREO statements of the 2nd bimester of 2012, in reais.
+std::vector<StatementFile> statements() {
     return {
         {"RREO_ANEXO05.XML",
          {"bimestre", "unidade", "LINHAQZ", "exer_ant", "bim_ant", "bim_atual"},
@@ -112,8 +46,10 @@ std::vector<RreoStatement> statements() {
 
 void writeRreoDatasetFiles(const QString& folder) {
     QDir().mkpath(folder);
-    for (const RreoStatement& s : statements())
-        save(s, folder);
+    for (const StatementFile& s : statements())
+        saveStatementFile(s, folder);
+    for (const StatementFile& s : educationAndHealthStatements())
+        saveStatementFile(s, folder);
 }
 
 }  // namespace albor::demo

@@ -28,17 +28,38 @@ void buildYear(const QString& path, void (*fill)(fb::Connection&)) {
     db.close();
 }
 
-// The court program's field lists of the annexes the demo imports.
-void courtFieldLists(const QString& court) {
-    odbc::Connection db;
-    db.open(court);
-    const std::pair<const char*, int> lists[] = {{"tabanexo05campos", 25},
-                                                 {"tabanexo06campos", 43}};
+// The court program's field lists of the annexes the demo imports, numbered from 1 up to the
+// last field.
+void numberedFieldLists(odbc::Connection& db) {
+    const std::pair<const char*, int> lists[] = {
+        {"tabanexo05campos", 25}, {"tabanexo06campos", 43}, {"TABANEXO11MUNCAMPOS", 130},
+        {"tabanexo12campos", 59}, {"tabanexo15campos", 18}, {"tabanexo16campos", 39}};
     for (const auto& [table, last] : lists)
         for (int campo = 1; campo <= last; ++campo)
             db.execute(
                 QStringLiteral("INSERT INTO %1 (CAMPO) VALUES (?)").arg(QLatin1String(table)),
                 {campo});
+}
+
+// Annex 03's fields, texts named after the lines of the net current revenue statement, with
+// their sphere: the last two are the state's ("E"), which the municipality's import leaves out.
+void rclFieldList(odbc::Connection& db) {
+    const std::pair<const char*, const char*> fields[] = {
+        {"1", "M"},    {"11", "M"},   {"116", "M"},  {"117", "M"},  {"118", "M"},  {"119", "M"},
+        {"1191", "M"}, {"12", "M"},   {"13", "M"},   {"14", "M"},   {"15", "M"},   {"16", "M"},
+        {"17", "M"},   {"1706", "M"}, {"1707", "M"}, {"1708", "M"}, {"1709", "M"}, {"1710", "M"},
+        {"1711", "M"}, {"1712", "M"}, {"1713", "M"}, {"18", "M"},   {"2", "M"},    {"22", "M"},
+        {"24", "M"},   {"25", "M"},   {"26", "M"},   {"3", "M"},    {"4", "E"},    {"5", "E"}};
+    for (const auto& [campo, esfera] : fields)
+        db.execute(QStringLiteral("INSERT INTO tabanexo03campos (CAMPO, ESFERA) VALUES (?, ?)"),
+                   {QString::fromLatin1(campo), QString::fromLatin1(esfera)});
+}
+
+void courtFieldLists(const QString& court) {
+    odbc::Connection db;
+    db.open(court);
+    numberedFieldLists(db);
+    rclFieldList(db);
 }
 
 QString municipalityCnpj(const QString& yearDatabase) {
@@ -93,6 +114,8 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
                                        QString::fromLatin1(demo::kClassificationReferenceFile));
     demo::writeLdoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
     demo::writeRreoDatasetFiles(CaminhoSistema(QStringLiteral("D")));
+    demo::writeRgfDatasetFiles(CaminhoSistema(QStringLiteral("D")));
+    demo::writeRclDatasetFiles(CaminhoSistema(QStringLiteral("D")));
 
     const QString court = dir + QStringLiteral("/ORVA/orva.db");
     QDir().mkpath(dir + QStringLiteral("/ORVA"));
@@ -111,7 +134,9 @@ int runDemoCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         << "/saida --arquivos 29,30,31,32,33,35,36,37\n"
         << "Importação do Orva: albor8-cli --ini-dir " << dir
         << " gerar --bimestre 2 --entidade 1 --pasta " << dir
-        << "/saida --importar 05,06,07 --sim\n";
+        << "/saida --importar 03,05,06,07,15,12,16,11,26 --sim\n"
+        << "Anexo 16 (semestral, 3º bimestre): albor8-cli --ini-dir " << dir
+        << " gerar --bimestre 3 --entidade 1 --pasta " << dir << "/saida --importar 16 --sim\n";
     return kSuccess;
 }
 

@@ -245,6 +245,103 @@ TEST_F(GerarTest, ImportsWriteTheCourtDatabaseAndRefusedRowsEndWithStatus1) {
               QStringList{"1|PREFEITURA MUNICIPAL"});
 }
 
+// All nine imports on the demo's statements of the 2nd bimester (annex 16, semestral, with the
+// 3rd): a few rows of each table, worked out from the demo's statements and each annex's map.
+TEST_F(GerarTest, EveryImportWritesTheDemoStatements) {
+    const QString court = demo() + "/ORVA/orva.db";
+    const auto gerarImports = [&](const QString& bimestre, const QString& keys) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return cli::runGerar({"--bimestre", bimestre, "--entidade", "1", "--pasta", target(),
+                              "--importar", keys, "--sim"},
+                             o, e, standardCatalogue(), availableImports());
+    };
+    ASSERT_EQ(gerarImports("2", "05,06,07,11,12,15,16,03,26"), 0) << out.toStdString();
+    // Annex 16 waits for the 3rd bimester.
+    EXPECT_EQ(courtRows(court, "SELECT * FROM TABANEXO16MOVIMENTO"), QStringList());
+    ASSERT_EQ(gerarImports("3", "16"), 0) << out.toStdString();
+
+    const QString prefeitura = "|Prefeitura Municipal de São João das Palmeiras";
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        // 03: the printed statement's months (VALOR13 is January) and forecast; fields 117 and
+        // 118 read lines 5 and 4, field 3 line 45, field 26 is 0; May is not reached yet.
+        {"SELECT anomes, campo, valor FROM tabanexo03movimento WHERE anomes IN ('012012', "
+         "'042012', '052012', 'PA02') AND campo IN ('1', '117', '118', '26', '3') ORDER BY "
+         "anomes, campo",
+         {"012012|1|1343250", "012012|117|8200",  "012012|118|41300", "012012|26|0",
+          "012012|3|1145740", "042012|1|1286150", "042012|117|7300",  "042012|118|42600",
+          "042012|26|0",      "042012|3|1091770", "052012|1|0",       "052012|117|0",
+          "052012|118|0",     "052012|26|0",      "052012|3|0",       "PA02|1|16350000",
+          "PA02|117|95000",   "PA02|118|510000",  "PA02|26|0",        "PA02|3|13931280"}},
+        // 03: thirteen passes of the 28 municipal fields; the state's fields 4 and 5 left out.
+        {"SELECT COUNT(*), SUM(campo IN ('4', '5')) FROM tabanexo03movimento", {"364|0"}},
+        // 11: panel 1 (1), a field without a line (5), panel 2 (8, Cancelado empty), panel 6
+        // (14), panel 7 (20, Cancelado empty), panel 13 (57) and panel 14 (76).
+        {"SELECT BimReferencia, Campo, Inicial, Atualizada, ateoBimestre, RPNP, Percentual, "
+         "DespesasLiquidadasAteoBimestre, DespesasLiquidadasPercentual, Cancelado FROM "
+         "TABANEXO11MOVIMENTO WHERE Campo IN (1, 5, 8, 14, 20, 57, 76) ORDER BY Campo",
+         {"201202|1|1120000|1150000|461050|0|40.09|0|0|0", "201202|5|0|0|0|0|0|0|0|0",
+          "201202|8|2650000|2700000|856900|0|31.74|0|0|",
+          "201202|14|1900000|1950000|1890000|0|96.92|612300|31.4|0", "201202|20|0|0|18500|0|0|0|0|",
+          "201202|57|0|0|22400|0|0|0|0|1150", "201202|76|0|0|84300|0|0|0|0|0"}},
+        {"SELECT COUNT(*) FROM TABANEXO11MOVIMENTO", {"130"}},
+        // 12: revenue lines (1, 10), expenditure groups 5, 80 and 81 (20, 37, 45), field 44,
+        // and line 150 of group 9, which the main table's filter leaves out (46).
+        {"SELECT bimreferencia, campo, inicial, previsao, ateobimestre, porcentagem, rpnp, "
+         "LiquidadasAteoBimestre, PercentualLiquidadoAteoBimestre FROM TABANEXO12MOVIMENTO "
+         "WHERE campo IN (1, 10, 20, 37, 44, 45, 46) ORDER BY campo",
+         {"201202|1|1120000|1150000|461050|40.09|0|0|0",
+          "201202|10|10150000|10426600|3358050|32.21|0|0|0",
+          "201202|20|2050000|2120000|1985400|93.65|12300|648200|30.58",
+          "201202|37|820000|860000|815300|94.8|6200|271600|31.58", "201202|44|0|0|0|0|0|0|0",
+          "201202|45|1410000|1470000|1265100|86.06|14600|398000|27.07", "201202|46|0|0|0|0|0|0|0"}},
+        {"SELECT bimreferencia, DESCRICAO, campo, Inscritos, CanceladosPrescritos, Pagos, "
+         "Apagar, ParcelaConsideradanoLimite FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
+         "ORDER BY rowid",
+         {"201202|Inscritos em 2011|2|48300|1200|31500|15600|15600",
+          "201202|Inscritos em 2010||12400|2100|6800|3500|3500",
+          "201202|Total|7|60700|3300|38300|19100|19100"}},
+        {"SELECT bimreferencia, DESCRICAO, campo, SaldoInicial, DespesaCusteada, SaldoFinal "
+         "FROM tabAnexo12ControleRPNIDisponibilidadeCaixa ORDER BY rowid",
+         {"201202|Restos a pagar cancelados ou prescritos em 2011|1|2800|1500|1300",
+          "201202|Total|7|2800|1500|1300"}},
+        {"SELECT bimreferencia, campo, SaldoInicial, DespesaCusteada, SaldoFinal FROM "
+         "tabAnexo12ControlePercentualMinimo ORDER BY rowid",
+         {"201202|1|9800|6500|3300", "201202|8|9800|6500|3300"}},
+        // 15: RESTOS and TOTAL rounded to cents; 12 reads line 30, 13 and 15 line 60 (15 its
+        // PREV_ATUAL), 18 line 90.
+        {"SELECT bimreferencia, CAMPO, restosaPagar, ult12mes FROM TABANEXO15MOVIMENTO WHERE "
+         "CAMPO IN (1, 3, 10, 12, 13, 15, 18) ORDER BY CAMPO",
+         {"201202|1|38200|6654210.46", "201202|3|6100|921900.23", "201202|10|38200|6241910.36",
+          "201202|12|0|13012600", "201202|13|0|7026804", "201202|15|0|54",
+          "201202|18|0|784893.64"}},
+        // 16: the 1st semester; the 2nd semester's empty column stays empty, line 90 is
+        // missing (18), fields 30 to 39 read the pension scheme's statement (38: its total).
+        {"SELECT bimreferencia, campo, SaldoExercAnt, SaldoAte1Quad, SaldoAte2Quad FROM "
+         "TABANEXO16MOVIMENTO WHERE campo IN (1, 3, 8, 13, 14, 17, 18, 30, 38, 39) ORDER BY "
+         "campo",
+         {"201203|1|2450000|2312500|", "201203|3|1850000|1742500|", "201203|8|1320000|1410300|",
+          "201203|13|1130000|902200|", "201203|14|12490000|13012600|",
+          "201203|17|14988000|15615120|", "201203|18|0|0|0", "201203|30|3200000|3150000|3120000",
+          "201203|38|1050000|909500|809200", "201203|39|12000|9500|8200"}},
+        // 26: the Prefeitura's accounts with cash entries in March and April, once each; the
+        // social assistance fund's account has no branch.
+        {"SELECT BimReferencia, Banco, Agencia, Conta_Corrente, Descricao_Conta, Titular_Conta "
+         "FROM TABANEXO26EXTRATOS ORDER BY Conta_Corrente",
+         {"201202|001|0123|0001|Prefeitura - Movimento Geral" + prefeitura,
+          "201202|104|0456|0002|FUNDEB - Remuneração do Magistério" + prefeitura,
+          "201202|001|0123|0003|Fundo Municipal de Saúde - Atenção Básica" + prefeitura,
+          "201202|237||0004|Fundo Municipal de Assistência Social" + prefeitura,
+          "201202|001|0123|0007|Convênios com a União - Obras" + prefeitura}},
+        {"SELECT idConta FROM TABANEXO26EXTRATOS ORDER BY idConta", {"1", "2", "3", "4", "5"}},
+    };
+    for (const auto& [sql, rows] : expected) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(courtRows(court, sql), rows);
+    }
+}
+
 TEST_F(GerarTest, OrvaShowsAndSetsTheCourtDatabasePath) {
     const auto orva = [&](const QStringList& args) {
         out.clear();
