@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace albor::cli {
+namespace {
+
+// The answer as the box names it: its button's own caption when it has one.
+QString answerCaption(const ui::Message& message, ui::Button answer) {
+    const auto at = std::find(message.buttons.begin(), message.buttons.end(), answer);
+    const auto index = static_cast<qsizetype>(at - message.buttons.begin());
+    if (index < message.captions.size() && !message.captions[index].isEmpty())
+        return message.captions[index];
+    return answer == ui::Button::Yes ? QStringLiteral("Sim") : QStringLiteral("Não");
+}
+
+}  // namespace
 
 ui::Button ConsoleMessages::show(const ui::Message& message) {
     QString text = message.text;
@@ -15,9 +27,10 @@ ui::Button ConsoleMessages::show(const ui::Message& message) {
                message.buttons.end();
     };
     if (offers(ui::Button::Yes) && offers(ui::Button::No)) {
-        out_ << (answerYes_ ? "  -> Sim" : "  -> Não") << '\n';
+        const ui::Button answer = answerYes_ ? ui::Button::Yes : ui::Button::No;
+        out_ << "  -> " << answerCaption(message, answer) << '\n';
         out_.flush();
-        return answerYes_ ? ui::Button::Yes : ui::Button::No;
+        return answer;
     }
     out_.flush();
     return message.defaultButton;
