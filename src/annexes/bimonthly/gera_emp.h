@@ -2,7 +2,7 @@
 
 #include "annexes/bimonthly/emp_lookups.h"
 #include "annexes/bimonthly/emp_statements.h"
-#include "annexes/bimonthly/rows_by_commitment.h"
+#include "annexes/bimonthly/rows_by_key.h"
 #include "generation/annex_generator.h"
 #include "platform/dataset/client_dataset.h"
 
@@ -26,9 +26,9 @@ class Gera_EMP final : public AnnexGenerator {
     InvoiceRule invoices_;
     FirstPayments firstPayments_;
     ClientDataset cdsAux{QStringLiteral("cdsAux")};
-    RowsByCommitment CdsAux2{QStringLiteral("CdsAux2")};
-    RowsByCommitment CdsAux3{QStringLiteral("CdsAux3")};
-    RowsByCommitment CdsAux4{QStringLiteral("CdsAux4")};
+    RowsByKey CdsAux2{QStringLiteral("CdsAux2"), QStringLiteral("COMMITMENT")};
+    RowsByKey CdsAux3{QStringLiteral("CdsAux3"), QStringLiteral("COMMITMENT")};
+    RowsByKey CdsAux4{QStringLiteral("CdsAux4"), QStringLiteral("COMMITMENT")};
     ClientDataset CdsAux5{QStringLiteral("CdsAux5")};
 };
 
