@@ -129,6 +129,15 @@ class WorksWindowTest : public RegisterTest {
         return w.DBGrid1->rows().value(row, field).toString();
     }
 
+    // The cell's text as the grid shows it.
+    static QString shownText(RegisterWindow& w, int row, const QString& field) {
+        const ui::DatasetTableModel& model = w.DBGrid1->rows();
+        for (int column = 0; column < model.columnCount(); ++column)
+            if (model.headerData(column, Qt::Horizontal, Qt::DisplayRole) == field)
+                return model.data(model.index(row, column), Qt::DisplayRole).toString();
+        return QStringLiteral("(no column %1)").arg(field);
+    }
+
     std::int64_t storedCount(const QString& table) {
         auto result = db.connection().query("SELECT COUNT(*) FROM " + table);
         result.next();
@@ -169,7 +178,7 @@ TEST_F(WorksWindowTest, ANewWorkIsSavedAndComesBackFirstWithTheDatabasesKey) {
                                                   {"OBJETIVO", "TRAVESSIA"},
                                                   {"LOCALIZACAO", "RIO AZUL"},
                                                   {"CODCIDADE", "012345"},
-                                                  {"VLR_FONTE1", "1500.25"},
+                                                  {"VLR_FONTE1", "1.500,25"},
                                                   {"MES", "04"},
                                                   {"ANO", "2012"}})
         type(*window, field, text);
@@ -183,6 +192,7 @@ TEST_F(WorksWindowTest, ANewWorkIsSavedAndComesBackFirstWithTheDatabasesKey) {
     EXPECT_EQ(gridText(*window, 0, "OBJETIVO"), "TRAVESSIA");
     EXPECT_EQ(gridText(*window, 0, "CODCIDADE"), "012345");
     EXPECT_EQ(gridText(*window, 0, "VLR_FONTE1"), "1500.25");
+    EXPECT_EQ(shownText(*window, 0, "VLR_FONTE1"), "1500,25");
     EXPECT_EQ(gridText(*window, 1, "CODIGO"), "10000");
     EXPECT_FALSE(conexao().inTransaction());
     auto stored = db.connection().query(

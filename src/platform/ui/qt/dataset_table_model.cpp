@@ -1,6 +1,7 @@
 #include "platform/ui/qt/dataset_table_model.h"
 
 #include "platform/ui/qt/field_alignment.h"
+#include "platform/ui/qt/number_text.h"
 
 namespace albor::ui {
 namespace {
@@ -97,7 +98,7 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(fieldAlignment(def.type));
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return rows_.at(static_cast<std::size_t>(index.row()))[field].toString();
+    return shownText(def.type, rows_.at(static_cast<std::size_t>(index.row()))[field]);
 }
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -130,8 +131,9 @@ void DatasetTableModel::writeCell(int row, const GridColumn& column, const QVari
         dataset_.setRecNo(row + 1);
     dataset_.edit();
     const QString text = value.toString();
+    Field field = dataset_.fieldByName(column.field);
     // An emptied cell clears the field, as the platform's grids do.
-    dataset_.fieldByName(column.field).setValue(text.isEmpty() ? Value() : Value(text));
+    field.setValue(text.isEmpty() ? Value() : typedText(field.type(), text));
     dataset_.post();
     if (dataset_.recNo() == row + 1) {
         refreshCurrentRow();

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/qt/field_alignment.h"
+#include "platform/ui/qt/number_text.h"
 
 namespace albor::ui {
 
@@ -35,7 +36,7 @@ FieldEdit::FieldEdit(const QString& field, QWidget* parent)
 void FieldEdit::showValue(const Field& field) {
     setMaxLength(field.type() == FieldType::String && field.size() > 0 ? field.size() : 32767);
     setAlignment(fieldAlignment(field.type()));
-    setText(field.asString());
+    setText(shownText(field.type(), field.value()));
     // A text longer than the edit shows its beginning, as it is read.
     setCursorPosition(0);
 }
@@ -45,7 +46,7 @@ Value FieldEdit::typedValue(const Field& field) const {
     const bool textField = field.type() == FieldType::String || field.type() == FieldType::TextBlob;
     if (text().isEmpty() || (!textField && text().trimmed().isEmpty()))
         return {};
-    return text();
+    return typedText(field.type(), text());
 }
 
 FieldDateEdit::FieldDateEdit(const QString& field, QWidget* parent)
