@@ -294,21 +294,7 @@ TEST_F(RunWithImports, TickedImportsRunInOrderOnTheRunsPathAndBimester) {
     goodStatements();
     drop("RREO_ANEXO05_METAFISCAL.XML", packet({{"valor", "r8"}}, {{"5"}}));
     drop("RREO_ANEXO06_DIG.XML", packet({{"CODRE", "string"}, {"valor01", "r8"}}, {}));
-    drop("RREO_ANEXO07.XML",
-         packet({{"tipoentidade", "string"},
-                 {"nome", "string"},
-                 {"rp_ant", "r8"},
-                 {"rp_exer", "r8"},
-                 {"rp_canc", "r8"},
-                 {"rp_pago", "r8"},
-                 {"rp_apagar", "r8"},
-                 {"rpn_ant", "r8"},
-                 {"rpn_exer", "r8"},
-                 {"rpn_liquidado", "r8"},
-                 {"rpn_canc", "r8"},
-                 {"rpn_pago", "r8"},
-                 {"rpn_apagar", "r8"}},
-                {{"E", "PREFEITURA", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}}));
+    drop("RREO_ANEXO07.XML", oneBodyAnexo07());
     fieldList("tabanexo05campos", 1, 1);
     fieldList("tabanexo06campos", 1, 1);
     courtRows("TABANEXO06MOVIMENTO", {"bimreferencia", "campo"}, {{"201203", 7}});

@@ -33,23 +33,7 @@ struct ReplaceTest : CourtImportFixture {
                                         {{"1", "1", "2", "3"}, {"3", "4", "5", "6"}}));
         drop("RREO_ANEXO05_METAFISCAL.XML", packet({{"valor", "fixed"}}, {{"8"}}));
     }
-    void source07() {
-        drop("RREO_ANEXO07.XML",
-             packet({{"tipoentidade", "string"},
-                     {"nome", "string"},
-                     {"rp_ant", "r8"},
-                     {"rp_exer", "r8"},
-                     {"rp_canc", "r8"},
-                     {"rp_pago", "r8"},
-                     {"rp_apagar", "r8"},
-                     {"rpn_ant", "r8"},
-                     {"rpn_exer", "r8"},
-                     {"rpn_liquidado", "r8"},
-                     {"rpn_canc", "r8"},
-                     {"rpn_pago", "r8"},
-                     {"rpn_apagar", "r8"}},
-                    {{"E", "PREFEITURA", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}}));
-    }
+    void source07() { drop("RREO_ANEXO07.XML", oneBodyAnexo07()); }
     const QStringList untouched = {"201203|1|11", "201203|9|99"};
 };
 
