@@ -9,35 +9,12 @@
 #include "registers/erros_gravacao.h"
 #include "registers/register_cycle.h"
 #include "registers/works_registers.h"
+#include "works_messages.h"
 
 namespace albor::test {
 namespace {
 
-using ui::Button;
-using ui::ExpectedMessage;
-using ui::Icon;
-
-ExpectedMessage information(const QString& text) {
-    return {.title = "Informação", .text = text, .icon = Icon::Information};
-}
-ExpectedMessage error(const QString& text) {
-    return {.title = "Erro", .text = text, .icon = Icon::Error};
-}
-ExpectedMessage warning(const QString& text) {
-    return {.title = "Atenção", .text = text, .icon = Icon::Warning};
-}
-ExpectedMessage deleteQuestion(Button answer) {
-    return {.title = "Atenção",
-            .text = "Deseja realmente Excluir o Registro?",
-            .icon = Icon::Question,
-            .answer = answer,
-            .buttons = std::vector{Button::Yes, Button::No},
-            .defaultButton = Button::No};
-}
-const ExpectedMessage kSaved = information("Registro Gravado com Sucesso!!!");
-const ExpectedMessage kNotSaved = error("Erro ao Gravar o Regitro!!!");
-const ExpectedMessage kDeleted = information("Registro Excluído com Sucesso!!!");
-const ExpectedMessage kNotDeleted = error("Erro ao Excluir o Regitro!!!");
+using namespace works_messages;
 
 class WorksCycle : public RegisterTest {
   protected:

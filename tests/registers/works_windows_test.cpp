@@ -17,32 +17,12 @@
 #include "registers/erros_gravacao.h"
 #include "registers/loc_empresa.h"
 #include "registers/pick_list.h"
+#include "works_messages.h"
 
 namespace albor::test {
 namespace {
 
-using ui::Button;
-using ui::ExpectedMessage;
-using ui::Icon;
-
-ExpectedMessage information(const QString& text) {
-    return {.title = "Informação", .text = text, .icon = Icon::Information};
-}
-ExpectedMessage warning(const QString& text) {
-    return {.title = "Atenção", .text = text, .icon = Icon::Warning};
-}
-ExpectedMessage deleteQuestion(Button answer) {
-    return {.title = "Atenção",
-            .text = "Deseja realmente Excluir o Registro?",
-            .icon = Icon::Question,
-            .answer = answer,
-            .buttons = std::vector{Button::Yes, Button::No},
-            .defaultButton = Button::No};
-}
-const ExpectedMessage kSaved = information("Registro Gravado com Sucesso!!!");
-const ExpectedMessage kNotSaved{
-    .title = "Erro", .text = "Erro ao Gravar o Regitro!!!", .icon = Icon::Error};
-const ExpectedMessage kDeleted = information("Registro Excluído com Sucesso!!!");
+using namespace works_messages;
 
 void press(QWidget* control, int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
