@@ -23,6 +23,9 @@ PickList::PickList(fb::Connection& conexao, const QString& header,
     font.setPointSize(font.pointSize() + 2);
     cabecalho->setFont(font);
     rows_.setProvider(std::make_shared<FirebirdProvider>(conexao));
+    // A list of whole registers (works, contracts) is as wide as their windows; a code and a
+    // name need less.
+    const int width = columns.size() > 2 ? 760 : 560;
     DBGrid1->setSource(rows_, std::move(columns), handleException);
     DBGrid1->rowDelegate().setColours(ui::RegisterRowDelegate::kWorksColours);
     auto* buttons = new QHBoxLayout;
@@ -33,7 +36,7 @@ PickList::PickList(fb::Connection& conexao, const QString& header,
     layout->addWidget(cabecalho);
     layout->addWidget(DBGrid1, 1);
     layout->addLayout(buttons);
-    resize(560, 360);
+    resize(width, 400);
     connect(Confirmar, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
