@@ -106,9 +106,10 @@ QString renderValue(const RecordField& f, const Value& v) {
 const Value* RecordSource::find(const QString& column) const {
     if (const Value* given = computed_.find(column))
         return given;
-    if (!row_ || !row_->hasField(column))
+    if (!row_)
         return nullptr;
-    return &row_->fieldByName(column).value();
+    const std::optional<Field> field = row_->findField(column);
+    return field ? &field->value() : nullptr;
 }
 
 RecordLayout::RecordLayout(QString recordType, std::vector<RecordField> fields)

@@ -317,6 +317,13 @@ Field ClientDataset::fieldByName(const QString& name) {
     return Field(*this, i);
 }
 
+std::optional<Field> ClientDataset::findField(const QString& name) {
+    const int i = fieldIndex(name);
+    if (i < 0)
+        return std::nullopt;
+    return Field(*this, i);
+}
+
 Field ClientDataset::fieldByName(QLatin1StringView name) {
     const int i = fieldIndex(name);
     if (i < 0)

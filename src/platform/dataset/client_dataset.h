@@ -87,6 +87,8 @@ class ClientDataset {
     // The same for a name written as a literal in the program.
     Field fieldByName(QLatin1StringView name);
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // The field of that name, or nothing when the dataset has none.
+    std::optional<Field> findField(const QString& name);
 
     // The cursor, over the records the index orders and the filter lets through.
     void first();
