@@ -7,23 +7,22 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <stdexcept>
 
 #include "file_floors.h"
+#include "platform/errors/error.h"
 #include "platform/firebird/firebird.h"
 #include "support/annex_bench.h"
 
-int main(int argc, char** argv) {
-    using namespace albor;
-    QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: statement_times DATABASE FILE  (FILE: REC, DES, ... A42)\n");
-        return 2;
-    }
+namespace albor {
+namespace {
+
+void timeEachStatement(const QString& database, const QString& file) {
     fb::Connection db;
     fb::ConnectionParams params;
-    params.database = QString::fromLocal8Bit(argv[1]);
+    params.database = database;
     db.open(params);
-    for (const SqlText& sql : bench::floorStatements(db, QString::fromLocal8Bit(argv[2]))) {
+    for (const SqlText& sql : bench::floorStatements(db, file)) {
         QElapsedTimer timer;
         timer.start();
         bench::fetchAll(db, sql);
@@ -31,5 +30,26 @@ int main(int argc, char** argv) {
                     qPrintable(sql.text()));
     }
     db.close();
+}
+
+}  // namespace
+}  // namespace albor
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: statement_times DATABASE FILE  (FILE: REC, DES, ... A42)\n");
+        return 2;
+    }
+    try {
+        albor::timeEachStatement(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    } catch (const albor::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 3;
+    } catch (const std::out_of_range&) {
+        std::fprintf(stderr, "no such file: %s (REC, DES, DPF, EMP, LIC, SUP, A21, OBRAS, A42)\n",
+                     argv[2]);
+        return 2;
+    }
     return 0;
 }
