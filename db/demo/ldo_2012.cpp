@@ -1,23 +1,15 @@
 #include <QDir>
-#include <QFile>
 #include <vector>
 
 #include "demo/demo_municipality.h"
-#include "platform/dataset/client_dataset.h"
-#include "platform/errors/error.h"
+#include "demo/statement_file.h"
 
 namespace albor::demo {
 namespace {
 
-// One statement of the budget-guidelines law as the planning module saves it: COD a whole
+// The budget-guidelines law's statements as the planning module saves them: COD a whole
 // number, the columns beginning with V currency floats, the others texts.
-struct LdoStatement {
-    const char* file;
-    std::vector<const char*> columns;
-    std::vector<std::vector<const char*>> rows;
-};
-
-FieldDef fieldOf(const QString& name) {
+FieldDef ldoColumn(const QString& name) {
     FieldDef def(name, FieldType::String, 100);
     if (name == u"COD") {
         def.type = FieldType::Integer;
@@ -30,38 +22,8 @@ FieldDef fieldOf(const QString& name) {
     return def;
 }
 
-Value valueOf(const QString& column, const char* text) {
-    if (column == u"COD")
-        return QByteArray(text).toInt();
-    if (column.startsWith(u'V'))
-        return QByteArray(text).toDouble();
-    return QString::fromUtf8(text);
-}
-
-void save(const LdoStatement& s, const QString& folder) {
-    ClientDataset dataset;
-    std::vector<FieldDef> fields;
-    for (const char* c : s.columns)
-        fields.push_back(fieldOf(QString::fromLatin1(c)));
-    dataset.defineFields(fields);
-    dataset.createDataSet();
-    for (const auto& row : s.rows) {
-        dataset.append();
-        for (std::size_t i = 0; i < row.size(); ++i)
-            dataset.field(static_cast<int>(i)).setValue(valueOf(fields[i].name, row[i]));
-        dataset.post();
-    }
-    dataset.mergeChangeLog();
-    const QString path = QDir(folder).filePath(QString::fromLatin1(s.file));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(dataset.saveToBytes()) < 0)
-        throw FileError(QStringLiteral("Cannot write the file ") + path);
-}
-
-// The law of 2012 sets the targets of 2013 to 2015 (A, B, C); amounts in reais.
-const std::vector<LdoStatement>& statements() {
-    static const std::vector<LdoStatement> all = {
+const std::vector<StatementFile>& statements() {
+    static const std::vector<StatementFile> all = {
         {"LDOMETAS.XML",
          {"COD", "VCRRA", "VCSTA", "VPIBA", "VCRRB", "VCSTB", "VPIBB", "VCRRC", "VCSTC", "VPIBC"},
          {{"1", "48500000", "46650000", "3.1", "51200000", "47350000", "3.15", "54100000",
@@ -146,8 +108,8 @@ const std::vector<LdoStatement>& statements() {
 
 void writeLdoDatasetFiles(const QString& folder) {
     QDir().mkpath(folder);
-    for (const LdoStatement& s : statements())
-        save(s, folder);
+    for (const StatementFile& s : statements())
+        saveStatementFile(s, folder, ldoColumn);
 }
 
 }  // namespace albor::demo

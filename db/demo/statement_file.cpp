@@ -29,16 +29,6 @@ bool isPercentage(const QString& name) {
     return name.startsWith(QLatin1String("PERC"), Qt::CaseInsensitive);
 }
 
-FieldDef fieldOf(const QString& name) {
-    if (isText(name))
-        return FieldDef(name, FieldType::String, 100);
-    FieldDef def(name, isWhole(name) ? FieldType::Integer : FieldType::Float, 0);
-    def.packet.fieldType = isWhole(name) ? QStringLiteral("i4") : QStringLiteral("r8");
-    if (!isWhole(name) && !isPercentage(name))
-        def.packet.subtype = QStringLiteral("Money");
-    return def;
-}
-
 Value valueOf(const FieldDef& field, const char* text) {
     if (QByteArray(text).isEmpty())
         return {};
@@ -51,11 +41,21 @@ Value valueOf(const FieldDef& field, const char* text) {
 
 }  // namespace
 
-void saveStatementFile(const StatementFile& s, const QString& folder) {
+FieldDef reportColumn(const QString& name) {
+    if (isText(name))
+        return FieldDef(name, FieldType::String, 100);
+    FieldDef def(name, isWhole(name) ? FieldType::Integer : FieldType::Float, 0);
+    def.packet.fieldType = isWhole(name) ? QStringLiteral("i4") : QStringLiteral("r8");
+    if (!isWhole(name) && !isPercentage(name))
+        def.packet.subtype = QStringLiteral("Money");
+    return def;
+}
+
+void saveStatementFile(const StatementFile& s, const QString& folder, ColumnTyping typing) {
     ClientDataset dataset;
     std::vector<FieldDef> fields;
     for (const char* c : s.columns)
-        fields.push_back(fieldOf(QString::fromLatin1(c)));
+        fields.push_back(typing(QString::fromLatin1(c)));
     dataset.defineFields(fields);
     dataset.createDataSet();
     for (const auto& row : s.rows) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/dataset/field_def.h"
+
 namespace albor::demo {
 
 // A statement as the fiscal-report modules save it into the data folder: the file's name, its
@@ -16,7 +18,14 @@ struct StatementFile {
     std::vector<Row> rows;
 };
 
+// How a statement's column is typed, by its name.
+using ColumnTyping = FieldDef (*)(const QString& column);
+
+// The fiscal reports' typing described above.
+FieldDef reportColumn(const QString& column);
+
 // Writes the statement as a data-packet file into the folder.
-void saveStatementFile(const StatementFile& s, const QString& folder);
+void saveStatementFile(const StatementFile& s, const QString& folder,
+                       ColumnTyping typing = reportColumn);
 
 }  // namespace albor::demo

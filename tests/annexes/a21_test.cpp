@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
+#include "expected_text.h"
 
 using namespace albor;
 using namespace albor::test;
 using dbbuild::money;
 
 namespace {
-
-// Text as the file holds it (Windows-1252).
-QByteArray ansi(const char* utf8) {
-    return QString::fromUtf8(utf8).toLatin1();
-}
-
-QByteArray pad(const char* utf8, int width) {
-    return ansi(utf8).leftJustified(width, ' ');
-}
-
-QByteArray blanks(int n) {
-    return QByteArray(n, ' ');
-}
 
 QByteArray end(const char* movement, int n) {
     return QByteArray(movement) + seq(n) + "\r\n";

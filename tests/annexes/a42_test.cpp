@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
+#include "expected_text.h"
 #include "platform/errors/error.h"
 
 using namespace albor;
 using namespace albor::test;
 
 namespace {
-
-// Text as the file holds it (Windows-1252).
-QByteArray ansi(const char* utf8) {
-    return QString::fromUtf8(utf8).toLatin1();
-}
-
-QByteArray pad(const char* utf8, int width) {
-    return ansi(utf8).leftJustified(width, ' ');
-}
-
-QByteArray blanks(int n) {
-    return QByteArray(n, ' ');
-}
 
 // Record type 1, field by field.
 QByteArray entityLine(const char* codigo, const char* nome, const char* cnpj,

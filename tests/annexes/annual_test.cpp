@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
+#include "expected_text.h"
 #include "platform/firebird/firebird.h"
 
 using namespace albor;
@@ -15,10 +16,6 @@ struct Statement {
     std::vector<const char*> columns;
     std::vector<std::vector<const char*>> rows;
 };
-
-QByteArray blanks(int n) {
-    return QByteArray(n, ' ');
-}
 
 // Text (50): blank-padded, never cut; Windows-1252 in the file.
 QByteArray text50(const char* utf8) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
+#include "expected_text.h"
 #include "platform/errors/error.h"
 
 using namespace albor;
@@ -8,19 +9,6 @@ using namespace albor::test;
 using dbbuild::money;
 
 namespace {
-
-// Text as the file holds it (Windows-1252).
-QByteArray ansi(const char* utf8) {
-    return QString::fromUtf8(utf8).toLatin1();
-}
-
-QByteArray pad(const char* utf8, int width) {
-    return ansi(utf8).leftJustified(width, ' ');
-}
-
-QByteArray blanks(int n) {
-    return QByteArray(n, ' ');
-}
 
 const char* const kZero = "00000000000000";
 

@@ -64,18 +64,6 @@ class RevenueClassificationWindow : public RegisterTest {
     }
     std::unique_ptr<TFrmClassRec> open() { return open(services()); }
 
-    // Services whose search window is driven by the given steps instead of a user.
-    RegisterServices searching(std::function<void(TFrmPesTCE&)> steps) {
-        RegisterServices s = services();
-        s.showModal = [this, steps](QDialog& window) {
-            ++searchesShown;
-            window.show();
-            steps(dynamic_cast<TFrmPesTCE&>(window));
-            return window.result();
-        };
-        return s;
-    }
-
     // A search window in which the user types a court code and confirms.
     RegisterServices choosing(const QString& code) {
         return searching([code](TFrmPesTCE& search) {
@@ -137,7 +125,6 @@ class RevenueClassificationWindow : public RegisterTest {
         EXPECT_TRUE(window.DBGrid1->cellEditing());
     }
 
-    int searchesShown = 0;
     const std::map<QString, QString> storedAtStart{
         {"1.1.1.2.02.00", "11120200"}, {"1.1.1.2.04.00", "11120200"}, {"1.3.2.5.01.00", ""},
         {"1.7.2.1.01.02", "17000000"}, {"1.9.1.1.38.00", ""},         {"9510.01.00", ""}};

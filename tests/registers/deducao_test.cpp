@@ -59,18 +59,6 @@ class DeductionWindow : public RegisterTest {
     }
     std::unique_ptr<TFrmDeducao> open() { return open(services()); }
 
-    // Services whose search window is driven by the given steps instead of a user.
-    RegisterServices searching(std::function<void(TFrmPesTCE&)> steps) {
-        RegisterServices s = services();
-        s.showModal = [this, steps](QDialog& window) {
-            ++searchesShown;
-            window.show();
-            steps(dynamic_cast<TFrmPesTCE&>(window));
-            return window.result();
-        };
-        return s;
-    }
-
     static void choose(TFrmPesTCE& search, const QString& code) {
         ASSERT_TRUE(search.locateCode(code)) << code.toStdString();
         search.Confirmar->click();
@@ -97,8 +85,6 @@ class DeductionWindow : public RegisterTest {
         EXPECT_FALSE(window.Confirmar->isEnabled());
         EXPECT_FALSE(window.DBGrid1->cellEditing());
     }
-
-    int searchesShown = 0;
 };
 
 TEST_F(DeductionWindow, WithoutDeductionsTheWindowSaysSoAndCloses) {

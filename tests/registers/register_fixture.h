@@ -14,6 +14,7 @@
 #include "platform/dataset/client_dataset.h"
 #include "platform/firebird/firebird.h"
 #include "registers/erros_gravacao.h"
+#include "registers/pes_tce.h"
 #include "registers/register_services.h"
 #include "support/scripted_messages.h"
 
@@ -130,10 +131,24 @@ class RegisterTest : public ::testing::Test {
                 }};
     }
 
+    // Services whose court-code search window is driven by the given steps instead of a user;
+    // searchesShown counts the searches opened.
+    RegisterServices searching(std::function<void(TFrmPesTCE&)> steps) {
+        RegisterServices s = services();
+        s.showModal = [this, steps](QDialog& window) {
+            ++searchesShown;
+            window.show();
+            steps(dynamic_cast<TFrmPesTCE&>(window));
+            return window.result();
+        };
+        return s;
+    }
+
     QTemporaryDir folder;
     dbbuild::YearDatabase db = dbbuild::YearDatabase::fresh(folder);
     ScriptedMessages messages;
     int lastFicha = 0;
+    int searchesShown = 0;
 
   private:
     fb::Connection conexao_;
