@@ -2,8 +2,10 @@
 // in the run's order, for the consolidated delivery of the second bimester of 2012. For each
 // file: its time, its floor (its statements, each run once with every row fetched and nothing
 // written) and the ratio of the two; for the run: the total and the peak memory (the resident
-// high-water mark, reset once the municipality is built). Arguments: sizes, as percentages of
-// the large municipality (default 100 and 200: the run is linear when the total doubles).
+// high-water mark, reset once the municipality is built); and the time "verificar" takes to
+// check the file against its layouts, as a share of its generation. Arguments: sizes, as
+// percentages of the large municipality (default 100 and 200: the run is linear when the total
+// doubles).
 //
 //     build/bench/nine_files/nine_files_bench
 //     build/bench/nine_files/nine_files_bench 25 50      # a quick look
@@ -20,6 +22,7 @@
 #include "annexes/standard_catalogue.h"
 #include "demo/demo_municipality.h"
 #include "file_floors.h"
+#include "generation/annex_verification.h"
 #include "support/annex_bench.h"
 
 namespace albor::bench {
@@ -84,6 +87,7 @@ struct FileRun {
     int lines = 0;
     double seconds = 0;
     double floor = 0;
+    double check = 0;
 };
 
 struct Run {
@@ -113,7 +117,9 @@ Run runAt(int percent) {
     resetPeakMemory();
     for (FileRun& f : run.files) {
         f.seconds = secondsOf([&] { generateAnnex(*m, f.key); });
-        f.lines = linesOf(m->dir.path() + "/" + catalogue.find(f.key)->fileName(inputs));
+        const QString path = m->dir.path() + "/" + catalogue.find(f.key)->fileName(inputs);
+        f.lines = linesOf(path);
+        f.check = secondsOf([&] { verifyAnnexFile(catalogue, path); });
         run.total += f.seconds;
     }
     run.peakMb = peakMegabytes();
@@ -126,12 +132,17 @@ Run runAt(int percent) {
 }
 
 void print(const Run& run) {
-    std::printf("%-6s %9s %10s %10s %7s %7s\n", "file", "lines", "time s", "floor s", "x floor",
-                "share");
-    for (const FileRun& f : run.files)
-        std::printf("%-6s %9d %10.3f %10.3f %7.2f %6.1f%%\n", qPrintable(f.key), f.lines, f.seconds,
-                    f.floor, f.floor > 0 ? f.seconds / f.floor : 0.0,
-                    100.0 * f.seconds / run.total);
+    std::printf("%-6s %9s %10s %10s %7s %7s %8s\n", "file", "lines", "time s", "floor s", "x floor",
+                "share", "check %");
+    double checks = 0;
+    for (const FileRun& f : run.files) {
+        std::printf("%-6s %9d %10.3f %10.3f %7.2f %6.1f%% %7.1f%%\n", qPrintable(f.key), f.lines,
+                    f.seconds, f.floor, f.floor > 0 ? f.seconds / f.floor : 0.0,
+                    100.0 * f.seconds / run.total, 100.0 * f.check / f.seconds);
+        checks += f.check;
+    }
+    std::printf("checking the nine files: %.3f s, %.1f%% of generating them\n", checks,
+                100.0 * checks / run.total);
     std::printf("%-6s %9s %10.3f %10.3f %7.2f\n", "total", "", run.total, run.floorTotal,
                 run.total / run.floorTotal);
     std::printf("peak memory during the run: %.1f MB\n", run.peakMb);

@@ -26,15 +26,20 @@ namespace {
 
 using Factory = std::function<std::unique_ptr<AnnexGenerator>()>;
 
+// A built file: its generator and the layouts of its detail records.
+struct Built {
+    Factory generator;
+    std::vector<const RecordLayout*> records;
+};
+
 template <class Generator>
-Factory made() {
-    return [] { return std::make_unique<Generator>(); };
+Built built() {
+    return {[] { return std::make_unique<Generator>(); }, Generator::records()};
 }
 
-// `generator` is left empty while the file is not built.
 AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int runOrder,
                      BaseNameRule name, const char* kind, int filler, RecordLayout trailer,
-                     bool logOpensFromList, Factory generator = {}) {
+                     bool logOpensFromList, Built file) {
     return {QString::fromLatin1(key),
             QString::fromUtf8(caption),
             QString::fromLatin1(box),
@@ -45,7 +50,8 @@ AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int 
             std::move(trailer),
             logOpensFromList,
             std::nullopt,
-            std::move(generator)};
+            std::move(file.generator),
+            std::move(file.records)};
 }
 
 BaseNameRule withPeriod(const char* prefix, const char* suffix = "") {
@@ -67,7 +73,8 @@ AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* 
             annexTrailer(149),
             false,
             RequiredSourceFile{QString::fromLatin1(file), QString::fromUtf8(message), 2013},
-            ldoGenerator(ldoMember(key))};
+            ldoGenerator(ldoMember(key)),
+            {&ldoMember(key).detail}};
 }
 
 }  // namespace
@@ -75,24 +82,24 @@ AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* 
 AnnexCatalogue standardCatalogue() {
     return AnnexCatalogue({
         bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12, withPeriod("REC", "S"), "RECEITA",
-                  10, annexTrailer(149), true, made<Gera_REC>()),
+                  10, annexTrailer(149), true, built<Gera_REC>()),
         bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
-                  10, annexTrailer(149), true, made<Gera_DES>()),
+                  10, annexTrailer(149), true, built<Gera_DES>()),
         bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
-                  "DESPFUNC", 10, annexTrailer(149), true, made<Gera_DPF>()),
+                  "DESPFUNC", 10, annexTrailer(149), true, built<Gera_DPF>()),
         bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
-                  annexTrailer(239), true, made<Gera_LIC>()),
+                  annexTrailer(239), true, built<Gera_LIC>()),
         bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
-                  annexTrailer(269), true, made<Gera_EMP>()),
+                  annexTrailer(269), true, built<Gera_EMP>()),
         bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
-                  annexTrailer(239), false, made<Gera_Anexo21>()),
+                  annexTrailer(239), false, built<Gera_Anexo21>()),
         bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
-                  "OBRAS", 10, annexTrailer(149), false, made<Gera_Obras>()),
+                  "OBRAS", 10, annexTrailer(149), false, built<Gera_Obras>()),
         bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
-                  annexTrailer(229), true, made<Gera_SUP>()),
+                  annexTrailer(229), true, built<Gera_SUP>()),
         // Its detail records carry no sequence number and its trailer is "9" alone.
         bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
-                  false, made<Gera_Anexo42>()),
+                  false, built<Gera_Anexo42>()),
         annual("29", 8, false, "LDOMETAS.XML",
                "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
                "Metas Fiscais"),

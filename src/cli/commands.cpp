@@ -8,6 +8,7 @@
 #include "cli/gerar_options.h"
 #include "cli/modelo23_command.h"
 #include "cli/orva_command.h"
+#include "cli/verificar_command.h"
 
 namespace albor::cli {
 
@@ -23,7 +24,7 @@ const std::vector<Command>& commands() {
          runDatasetCommand},
         {"gerar",
          "--bimestre N (--entidade E | --fundo F) [--regeracao] --pasta DIR [--arquivos LISTA] "
-         "[--importar LISTA] [--sim]",
+         "[--importar LISTA] [--sim] [--pacote | --pacote-com-problemas]",
          gerarSummary(standardCatalogue(), availableImports()), runGerarCommand},
         {"demo", "PASTA",
          QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
@@ -38,6 +39,10 @@ const std::vector<Command>& commands() {
                            "cancelados) da entidade E, ou de todas com 0; --todos mantém os "
                            "empenhos sem valores"),
          runModelo23Command, true},
+        {"verificar", "CAMINHO...",
+         QString::fromUtf8("confere arquivos de anexo (ou as pastas que os contêm), de qualquer "
+                           "origem, com o leiaute do TCE/QZ: uma linha por problema"),
+         runVerificarCommand},
     };
     return table;
 }

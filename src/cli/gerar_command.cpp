@@ -8,6 +8,7 @@
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
 #include "cli/gerar_options.h"
+#include "cli/package_step.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
 #include "courtdb/import_prechecks.h"
@@ -99,14 +100,12 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
         throw;
     }
     printFileList(list, o.choices.edtLocal, out);
-    switch (outcome) {
-        case GenerationRun::Outcome::Refused:
-            return kRefused;
-        case GenerationRun::Outcome::WithErrors:
-            return kDoneWithErrors;
-        case GenerationRun::Outcome::Success:
-            break;
-    }
+    if (outcome == GenerationRun::Outcome::Refused)
+        return kRefused;
+    const bool packed =
+        !o.package || packRun(catalogue, list, run.inputs(), o.packageWithProblems, out, err);
+    if (outcome == GenerationRun::Outcome::WithErrors || !packed)
+        return kDoneWithErrors;
     // Rows the court database refused were told in their import's box.
     return run.refusedRows().any() ? kDoneWithErrors : kSuccess;
 }

@@ -134,6 +134,10 @@ QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalog
             options.choices.original = false;
         } else if (a == u"--sim") {
             options.yes = true;
+        } else if (a == u"--pacote") {
+            options.package = true;
+        } else if (a == u"--pacote-com-problemas") {
+            options.package = options.packageWithProblems = true;
         } else if (const auto option = valueOption(a)) {
             if (i + 1 >= args.size())
                 return a + QStringLiteral(" pede um valor");

@@ -13,6 +13,10 @@ namespace albor::cli {
 struct GerarOptions {
     GeneratorChoices choices;
     bool yes = false;  // --sim: questions are answered yes
+    // --pacote: after the run, the zip of the files it wrote and their manifest;
+    // --pacote-com-problemas: also when a file has problems of layout.
+    bool package = false;
+    bool packageWithProblems = false;
 };
 
 // Reads the words of `gerar` into the run's choices, offering the files of the catalogue that

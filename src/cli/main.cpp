@@ -11,8 +11,8 @@
 #include "app/program_folder.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/failure_report.h"
 #include "cli/usage.h"
-#include "platform/errors/error.h"
 #include "platform/process/termination.h"
 
 namespace albor::cli {
@@ -72,10 +72,8 @@ int runCommand(const Command& command, const QStringList& args, QTextStream& out
     } catch (const process::Interrupted& stop) {
         err << stop.message() << '\n';
         return stop.exitStatus();
-    } catch (const Error& error) {
-        err << error.message() << '\n';
-    } catch (const std::exception& error) {
-        err << QString::fromLocal8Bit(error.what()) << '\n';
+    } catch (...) {
+        reportFailure(std::current_exception(), err);
     }
     return kFailure;
 }

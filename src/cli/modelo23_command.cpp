@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "app/errors/error_boxes.h"
 #include "app/installation.h"
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
@@ -59,6 +60,14 @@ QString readChoices(const Modelo23Options& o, reports::Modelo23Choices& choices)
     return {};
 }
 
+// The entity list's item of the entity asked for; nullopt when the year has no such entity.
+std::optional<QString> entityItem(const reports::Modelo23Start& start, int entidade) {
+    for (const QString& item : start.entidades)
+        if (reports::entidadeDoItem(item) == entidade)
+            return item;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runModelo23Command(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -74,9 +83,16 @@ int runModelo23Command(const QStringList& args, QTextStream& out, QTextStream& e
     ConsoleMessages messages(out, false);
     Installation installation(messages);
     installation.openYearDatabase();
-    choices.exercicio = reports::readModelo23Start(installation.Conexao).exercicio;
+    const reports::Modelo23Start start = reports::readModelo23Start(installation.Conexao);
+    const auto item = entityItem(start, choices.entidade);
+    if (!item) {
+        messages.show(error_boxes::warning(QStringLiteral("Entidade não Cadastrada!")));
+        return kRefused;
+    }
+    choices.exercicio = start.exercicio;
     const reports::ReportPages report =
-        reports::modelo23Pages(reports::readModelo23(installation.Conexao, choices));
+        reports::modelo23Pages(reports::readModelo23(installation.Conexao, choices),
+                               {*item, choices.ate, QDateTime::currentDateTime()});
     const QString path = QDir(o.pdf).absolutePath();
     if (!reports::writeReportPdf(report, path)) {
         err << QString::fromUtf8("Não é possível gravar o arquivo: ")

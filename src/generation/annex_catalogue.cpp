@@ -63,8 +63,8 @@ RecordField input(RecordField f) {
 }
 
 RecordLayout header(const QString& kind, int filler, bool dateFirst) {
-    const RecordField time = input(field::padded(QStringLiteral("HORA"), 8));
-    const RecordField date = input(field::padded(QStringLiteral("DATA"), 10));
+    const RecordField time = input(field::time(QStringLiteral("HORA")));
+    const RecordField date = input(field::dateText(QStringLiteral("DATA")));
     // The court code is written as stored: its codes have four characters.
     return RecordLayout(
         QStringLiteral("0"),
@@ -72,7 +72,7 @@ RecordLayout header(const QString& kind, int filler, bool dateFirst) {
          input(field::padded(QStringLiteral("ANO"), 4)),
          input(field::padded(QStringLiteral("bim"), 2)),
          input(field::padded(QStringLiteral("tipo"), 1)), dateFirst ? date : time,
-         dateFirst ? time : date, input(field::padded(QStringLiteral("codorgao"), 0)),
+         dateFirst ? time : date, input(field::asStored(QStringLiteral("codorgao"), 4)),
          input(field::cut(QStringLiteral("nomeorgao"), 100)), field::blanks(filler),
          field::sequence()});
 }

@@ -50,6 +50,8 @@ struct AnnexEntry {
     std::optional<RequiredSourceFile> requiredSource;
     // Empty while the file is not built: its box cannot be ticked.
     std::function<std::unique_ptr<AnnexGenerator>()> generator;
+    // The layouts of its detail records: the writer's own, which also check any file of it.
+    std::vector<const RecordLayout*> records;
 
     bool isAnnual() const { return periodicity == Periodicity::Annual; }
     bool isAvailable() const { return bool(generator); }

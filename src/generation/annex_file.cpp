@@ -1,6 +1,7 @@
 #include "generation/annex_file.h"
 
 #include "app/installation.h"
+#include "generation/layout_check.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/process/termination.h"
 
@@ -34,14 +35,26 @@ void AnnexFile::checkColumns(const RecordLayout& layout, const ClientDataset& da
 }
 
 void AnnexFile::write(const RecordLayout& layout, const RecordSource& source) {
-    QString line;
+    RenderedRecord record;
     try {
-        line = layout.render(source, line_);
+        record = layout.renderFields(source, line_);
     } catch (const MissingValue& missing) {
         throw LayoutError(QStringLiteral("Anexo %1, registro %2: falta o valor de %3")
                               .arg(entry_.key, layout.recordType(), missing.column));
     }
-    writeLine(line);
+    logControlCharacters(layout, record);
+    writeLine(record.line());
+}
+
+// A line break or other control character in a value would split the record or hide in it:
+// the record is written with a blank in its place, and the field is logged.
+void AnnexFile::logControlCharacters(const RecordLayout& layout, const RenderedRecord& record) {
+    const auto& fields = layout.fields();
+    for (const RecordField* replaced : record.controlCharactersReplaced)
+        log(layout.recordType(), {},
+            fieldPlace(layout, static_cast<std::size_t>(replaced - fields.data())) +
+                QStringLiteral(": quebra de linha ou caractere de controle trocado por branco"),
+            ForaDoLeiaute);
 }
 
 void AnnexFile::log(const QString& recordType, const QString& objectDescription,

@@ -63,6 +63,7 @@ class AnnexFile {
 
   private:
     void checkColumns(const RecordLayout& layout, const ClientDataset& dataset) const;
+    void logControlCharacters(const RecordLayout& layout, const RenderedRecord& record);
     void writeLine(const QString& line);
 
     const AnnexEntry& entry_;

@@ -213,6 +213,8 @@ QString errorDescription(int code) {
             return QStringLiteral("Receita Realizada no Exercício inferior a do Bimestre");
         case ReceitaForaTabelaTce:
             return QStringLiteral("Receita não encontrada na Tabela do TCE/QZ");
+        case ForaDoLeiaute:
+            return QStringLiteral("Campo fora do Leiaute do TCE/QZ");
         default:
             return {};
     }

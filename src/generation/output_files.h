@@ -24,6 +24,9 @@ enum ErroLog {
     ReceitaSemMovimento = 5,
     ReceitaInferiorBimestre = 6,
     ReceitaForaTabelaTce = 7,
+    // Our own: a field whose text the court's layout cannot carry as it was (a line break,
+    // written as a blank).
+    ForaDoLeiaute = 8,
 };
 
 // Creates, writes and closes the annex files of a run, keeps their error logs and their rows

@@ -45,6 +45,12 @@ RecordField date(const QString& column) {
 RecordField dateText(const QString& column, int width) {
     return {Render::DateText, width, column, {}};
 }
+RecordField time(const QString& column) {
+    return {Render::Time, 8, column, {}};
+}
+RecordField asStored(const QString& column, int width) {
+    return {Render::AsStored, width, column, {}};
+}
 RecordField sequence() {
     return {Render::Sequence, 10, {}, {}};
 }
@@ -92,13 +98,28 @@ QString renderValue(const RecordField& f, const Value& v) {
             return dayMonthYear(d);
         }
         case Render::DateText:
+        case Render::Time:
             return TamString(v.toString(), f.width);
+        case Render::AsStored:
+            return v.toString();
         case Render::Fixed:
         case Render::Blanks:
         case Render::Sequence:
             break;
     }
     return {};
+}
+
+// Replaces each control character by a blank; true when there was one.
+bool blankControlCharacters(QString& text) {
+    bool replaced = false;
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            c = u' ';
+            replaced = true;
+        }
+    }
+    return replaced;
 }
 
 }  // namespace
@@ -115,29 +136,47 @@ const Value* RecordSource::find(const QString& column) const {
 RecordLayout::RecordLayout(QString recordType, std::vector<RecordField> fields)
     : type_(std::move(recordType)), fields_(std::move(fields)) {}
 
-QString RecordLayout::render(const RecordSource& source, int sequence) const {
-    QString line;
+QString RenderedRecord::line() const {
+    QString all;
+    for (const QString& f : fields)
+        all += f;
+    return all + QStringLiteral("\r\n");
+}
+
+RenderedRecord RecordLayout::renderFields(const RecordSource& source, int sequence) const {
+    RenderedRecord record;
+    record.fields.reserve(fields_.size());
     for (const RecordField& f : fields_) {
         switch (f.render) {
             case Render::Fixed:
-                line += f.text;
+                record.fields.push_back(f.text);
                 break;
             case Render::Blanks:
-                line += Vazio(f.width);
+                record.fields.push_back(Vazio(f.width));
                 break;
             case Render::Sequence:
-                line += sequenceText(sequence);
+                record.fields.push_back(sequenceText(sequence));
                 break;
             default: {
                 const Value* value = source.find(f.column);
                 if (!value)
                     throw MissingValue{f.column};
-                line += renderValue(f, *value);
+                QString text = renderValue(f, *value);
+                if (blankControlCharacters(text))
+                    record.controlCharactersReplaced.push_back(&f);
+                record.fields.push_back(std::move(text));
                 break;
             }
         }
     }
-    return line + QStringLiteral("\r\n");
+    return record;
+}
+
+int RecordLayout::width() const {
+    int total = 0;
+    for (const RecordField& f : fields_)
+        total += f.width;
+    return total;
 }
 
 QString sequenceText(int sequence) {

@@ -24,6 +24,9 @@ enum class Render {
     Blanks,      // a run of blanks
     Date,        // a date "dd/mm/yyyy"; a null date gives 30/12/1899
     DateText,    // a date's text "dd/mm/yyyy"; a null date gives blanks
+    Time,        // a time's text "hh:mm:ss"
+    AsStored,    // a text written as stored, neither padded nor cut; the width is what it
+                 // must have
     Sequence,    // the record's sequence number, 10 digits
 };
 
@@ -51,6 +54,8 @@ RecordField fixed(const QString& text);
 RecordField blanks(int count);
 RecordField date(const QString& column);
 RecordField dateText(const QString& column, int width = 10);
+RecordField time(const QString& column);
+RecordField asStored(const QString& column, int width);
 RecordField sequence();
 // The same field, its value given by the generator where a rule applies.
 RecordField computed(RecordField f);
@@ -76,8 +81,17 @@ struct MissingValue {
     QString column;
 };
 
-// One record type of an annex file: its fields in order. render() builds the whole
-// line, CR LF included.
+// A record rendered field by field, in the layout's order, CR LF not included. Control
+// characters (a line break above all) never reach a line: each becomes a blank, and the
+// fields that held one are named.
+struct RenderedRecord {
+    std::vector<QString> fields;
+    std::vector<const RecordField*> controlCharactersReplaced;
+
+    QString line() const;  // the fields joined, CR LF included
+};
+
+// One record type of an annex file: its fields in order, rendered one by one.
 class RecordLayout {
   public:
     RecordLayout(QString recordType, std::vector<RecordField> fields);
@@ -85,7 +99,9 @@ class RecordLayout {
     const std::vector<RecordField>& fields() const { return fields_; }
     // Throws MissingValue for the first column the layout names that the source does not
     // provide.
-    QString render(const RecordSource& source, int sequence) const;
+    RenderedRecord renderFields(const RecordSource& source, int sequence) const;
+    // The length of a line of this layout, CR LF not included.
+    int width() const;
 
   private:
     QString type_;

@@ -16,6 +16,7 @@ constexpr double kFooter = 6.0;  // the page number's strip above the bottom mar
 constexpr double kBodyBottom = kBottomEdge - kFooter;
 
 constexpr double kTitleHeight = 10.0;
+constexpr double kCoverageHeight = 5.0;  // each of the entity's and the date's lines
 constexpr double kSectionGap = 4.0;
 constexpr double kHeadingHeight = 7.0;
 constexpr double kColumnHeadingsHeight = 8.0;
@@ -30,16 +31,18 @@ struct ColumnSpec {
     Align align;
 };
 
-// Left to right; together they span the width between the margins.
+// Left to right; together they span the width between the margins. The creditor's column
+// holds a name of 50 characters of ordinary width at 8 points, the functional classification
+// its 28; a wider text is drawn smaller, never cut.
 constexpr ColumnSpec kColumns[] = {
     {"Unidade Orçamentária", 24.0, Align::Left},
-    {"Fonte de Recurso", 24.0, Align::Left},
+    {"Fonte de Recurso", 20.0, Align::Left},
     {"Empenho", 16.0, Align::Left},
-    {"Data Inscrição", 20.0, Align::Left},
-    {"Classificação Funcional", 40.0, Align::Left},
-    {"Credor", kRightEdge - kLeft - 194.0, Align::Left},
-    {"Valor Processado", 35.0, Align::Right},
-    {"Valor Não Processado", 35.0, Align::Right},
+    {"Data Inscrição", 18.0, Align::Left},
+    {"Classificação Funcional", 46.0, Align::Left},
+    {"Credor", kRightEdge - kLeft - 184.0, Align::Left},
+    {"Valor Processado", 30.0, Align::Right},
+    {"Valor Não Processado", 30.0, Align::Right},
 };
 constexpr int kColumnCount = 8;
 constexpr int kFirstAmountColumn = 6;
@@ -171,13 +174,32 @@ void placeHandwritingLines(PageFlow& flow) {
     }
 }
 
-void numberPages(ReportPages& report) {
+void placeTitle(PageFlow& flow, const Modelo23Heading& heading) {
+    const double width = kRightEdge - kLeft;
+    auto& texts = flow.page().texts;
+    texts.push_back({QRectF(kLeft, flow.take(kTitleHeight), width, kTitleHeight),
+                     QString::fromUtf8(kModelo23Title), TextStyle::Title, Align::Left});
+    texts.push_back({QRectF(kLeft, flow.take(kCoverageHeight), width, kCoverageHeight),
+                     QStringLiteral("Entidade: ") + heading.entidade, TextStyle::Coverage,
+                     Align::Left});
+    texts.push_back(
+        {QRectF(kLeft, flow.take(kCoverageHeight), width, kCoverageHeight),
+         QStringLiteral("Situação até ") + heading.ate.toString(QStringLiteral("dd/MM/yyyy")),
+         TextStyle::Coverage, Align::Left});
+}
+
+// The foot of every page: when the report was issued, and its page number.
+void placeFooters(ReportPages& report, const QDateTime& emitido) {
+    const QString issued =
+        QStringLiteral("Emitido em ") + emitido.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QRectF strip(kLeft, kBodyBottom + 1.0, kRightEdge - kLeft, kFooter - 1.0);
     const int count = static_cast<int>(report.pages.size());
-    for (int i = 0; i < count; ++i)
-        report.pages[i].texts.push_back(
-            {QRectF(kLeft, kBodyBottom + 1.0, kRightEdge - kLeft, kFooter - 1.0),
-             QStringLiteral("Página %1 de %2").arg(i + 1).arg(count), TextStyle::PageNumber,
-             Align::Right});
+    for (int i = 0; i < count; ++i) {
+        auto& texts = report.pages[i].texts;
+        texts.push_back({strip, issued, TextStyle::PageNumber, Align::Left});
+        texts.push_back({strip, QStringLiteral("Página %1 de %2").arg(i + 1).arg(count),
+                         TextStyle::PageNumber, Align::Right});
+    }
 }
 
 }  // namespace
@@ -186,13 +208,11 @@ QString reportAmount(const Decimal& value) {
     return text::picture(QStringLiteral("#,0.00;-#,0.00"), value);
 }
 
-ReportPages modelo23Pages(const Modelo23Rows& rows) {
+ReportPages modelo23Pages(const Modelo23Rows& rows, const Modelo23Heading& heading) {
     ReportPages report;
     report.paper = QSizeF(kPaperWidth, kPaperHeight);
     PageFlow flow(report);
-    const double top = flow.take(kTitleHeight);
-    flow.page().texts.push_back({QRectF(kLeft, top, kRightEdge - kLeft, kTitleHeight),
-                                 QString::fromUtf8(kModelo23Title), TextStyle::Title, Align::Left});
+    placeTitle(flow, heading);
     placeSection(flow, "Restos a Pagar Inscritos",
                  "Total dos restos a pagar processados e não processados inscritos",
                  rows.inscritos);
@@ -202,7 +222,7 @@ ReportPages modelo23Pages(const Modelo23Rows& rows) {
                  "Total dos restos a pagar processados e não processados cancelados",
                  rows.cancelados);
     placeHandwritingLines(flow);
-    numberPages(report);
+    placeFooters(report, heading.emitido);
     return report;
 }
 

@@ -11,9 +11,10 @@ namespace albor::reports {
 // How a text of a report is drawn; the renderer maps each to a font.
 enum class TextStyle {
     Title,           // bold 14 pt
+    Coverage,        // 9 pt: what the report covers, under its title
     SectionHeading,  // bold 11 pt
     ColumnHeading,   // bold 8 pt, may wrap inside its box
-    Cell,            // 8 pt
+    Cell,            // 8 pt, drawn smaller when its box is too narrow: never cut
     Total,           // bold 8 pt
     Handwriting,     // bold 9 pt, followed by a ruled line to the end of its box
     PageNumber,      // 8 pt

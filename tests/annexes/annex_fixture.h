@@ -9,6 +9,7 @@
 #include "dbbuild/year_database.h"
 #include "generation/file_driver.h"
 #include "generation/memory_file_list.h"
+#include "support/byte_printer.h"
 #include "support/scripted_messages.h"
 
 namespace albor::test {

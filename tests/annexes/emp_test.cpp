@@ -412,3 +412,76 @@ TEST_F(EmpTest, EmptyBimesterGivesHeaderAndTrailer) {
     EXPECT_EQ(list.rows()[0].state, FileState::Generated);
     EXPECT_EQ(file("log_erro_EMP0212.dat"), emptyLog());
 }
+
+// A source of funds of blanks or NULL is logged and written as "000", whichever commitments
+// the run covers.
+TEST_F(EmpTest, BlankOrMissingSourceIsWrittenAsZeros) {
+    db.rows(
+        "DESDIS",
+        {"FICHA", "EMPRESA", "FUNDO", "PODER", "ORGAO", "FUNCAO", "SUBFUNCAO", "PROGRAMA",
+         "PROJATIV", "ACAO", "CATEGORIA", "GRUPO", "MODALIDADE", "ELEMENTO", "FONCODIGO", "EXTRA"},
+        {{12, 1, 3, "02", "003", "04", "122", "0002", "2003", "0001", "3", "3", "90", "39", "   ",
+          "N"},
+         {13, 2, Value(), "02", "003", "04", "122", "0002", "2003", "0001", "3", "3", "90", "39",
+          Value(), "N"}});
+    entries(
+        {{300, Value(), 300, 12, 1, QDate(2012, 3, 5), money("1.00"), "OR", "P300", Value(), "X"},
+         {310, Value(), 310, 13, 1, QDate(2012, 3, 6), money("2.00"), "OR", "P310", Value(), "X"}});
+    CommitmentLine c300 =
+        onTen("300", "0", "11222333000181", kDavila, "05/03/2012", "00000000000100");
+    c300.processo = "P300";
+    c300.fonte = "000";
+    CommitmentLine c310 = c300;
+    c310.empenho = "310";
+    c310.processo = "P310";
+    c310.data = "06/03/2012";
+    c310.valor = "00000000000200";
+    const QByteArray log300 =
+        "Registro:1 Sequ\xEAncia:2 Erro:1 Descri\xE7\xE3o do Erro: Campo "
+        "Vazio(Campo:FONTE DE RECURSO DA FICHA DO EMPENHO: 300         )\r\n";
+    const QByteArray log310At2 =
+        "Registro:1 Sequ\xEAncia:2 Erro:1 Descri\xE7\xE3o do Erro: Campo "
+        "Vazio(Campo:FONTE DE RECURSO DA FICHA DO EMPENHO: 310         )"
+        "\r\n";
+    QByteArray log310At3 = log310At2;
+    log310At3.replace("ncia:2", "ncia:3");
+    struct Case {
+        const char* empresa;
+        bool fundo;
+        const char* edfundo;
+        QByteArray body;
+        QByteArray log;
+    };
+    const Case cases[] = {
+        {"1", false, "", c300.at(2) + trailer(3), log300},
+        {"2", false, "", c310.at(2) + trailer(3), log310At2},
+        {"0", false, "", c300.at(2) + c310.at(3) + trailer(4), log300 + log310At3},
+        {"1", true, "3", c300.at(2) + trailer(3), log300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo " : " ") + c.edfundo);
+        inputs.empresa = c.empresa;
+        inputs.fundo = c.fundo;
+        inputs.edfundo = c.edfundo;
+        generate("EMP");
+        EXPECT_EQ(file("EMP0212.TXT"), header("EMPENHO", 130) + c.body);
+        EXPECT_EQ(file("log_erro_EMP0212.dat"), c.log);
+    }
+}
+
+// A line break in a text never splits a record: the header keeps one line, the break written
+// as blanks and logged.
+TEST_F(EmpTest, ALineBreakInTheEntityNameBecomesBlanks) {
+    inputs.nomeorgao = QStringLiteral("PREFEITURA MUNICIPAL\r\nDE SÃO JOÃO");
+    generate("EMP");
+    const QByteArray header =
+        QByteArray("0EMPENHO   201202O14:03:0907/05/20120101") +
+        QByteArray("PREFEITURA MUNICIPAL  DE S\xC3O JO\xC3O").leftJustified(100, ' ') +
+        QByteArray(130, ' ') + "0000000001\r\n";
+    EXPECT_EQ(file("EMP0212.TXT"), header + trailer(2));
+    EXPECT_EQ(file("log_erro_EMP0212.dat"),
+              QByteArray("Registro:0 Sequ\xEAncia:1 Erro:8 Descri\xE7\xE3o do Erro: Campo fora do "
+                         "Leiaute do TCE/QZ(Campo:campo nomeorgao (colunas 41-140): quebra de "
+                         "linha ou caractere de controle trocado por branco)\r\n"));
+    EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
+}

@@ -88,8 +88,11 @@ TEST_F(Cli, TheIniDirOptionWinsOverTheEnvironmentVariable) {
 
 TEST_F(Cli, ErrorsOfTheResolutionArePrintedAndEndTheRunWithStatus3) {
     writeLocalSettings(dir());
+    // A conversion error is told as the window tells it, the platform's text kept in it.
     const std::vector<std::pair<const char*, QString>> cases = {
-        {"DAX", "'X' is not a valid integer value\n"},
+        {"DAX", QString::fromUtf8("[Atenção] Data ou Número Inválido.\n Verifique se os dados "
+                                  "digitados estão dentro da faixa permitida! O seguinte Erro "
+                                  "Ocorreu:'X' is not a valid integer value\n")},
         {"DE", QString::fromUtf8("Não é possível criar o diretório: ") +
                    dir("VORM_8/ARQ2012/EXPORTA/") + '\n'},
     };
@@ -185,6 +188,50 @@ TEST_F(Cli, AFailingFileIsListedAndTheRunEndsWithStatus3) {
     EXPECT_TRUE(run.err.startsWith("Não foi possível criar o arquivo")) << run.err.toStdString();
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "ENTREGUE\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Every file the demo writes verifies clean but the managing units' (its posts overrun their
+// field): "verificar" names its lines, and a package is refused while it is in the run.
+TEST_F(Cli, VerificarAndThePackageSeeWhatTheRunLogged) {
+    ASSERT_EQ(albor8Cli({"demo", dir("demo")}).exitCode, 0);
+    QDir().mkpath(dir("saida"));
+    const QStringList gerar = {"--ini-dir",  dir("demo"), "gerar",   "--bimestre", "2",
+                               "--entidade", "1",         "--pasta", dir("saida"), "--arquivos"};
+    const CliRun all = albor8Cli(gerar + QStringList{"todos", "--pacote"});
+    EXPECT_EQ(all.exitCode, 1) << all.out.toStdString() << all.err.toStdString();
+    EXPECT_TRUE(
+        all.err.contains("Pacote não gerado: arquivos com problemas de leiaute: "
+                         "A420212.TXT"))
+        << all.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir("saida/ENTREGA0212.ZIP")));
+
+    const CliRun checked = albor8Cli({"verificar", dir("saida")});
+    EXPECT_EQ(checked.exitCode, 1) << checked.err.toStdString();
+    for (const QString& line : checked.out.split('\n', Qt::SkipEmptyParts)) {
+        if (line.contains(" linha(s), "))
+            EXPECT_TRUE(line.startsWith("A420212.TXT:") || line.endsWith("sem problemas"))
+                << line.toStdString();
+        else
+            EXPECT_TRUE(line.startsWith("A420212.TXT:")) << line.toStdString();
+    }
+    for (const char* file : {"REC0212S.TXT", "DES0212S.TXT", "DPF0212S.TXT", "EMP0212.TXT",
+                             "LIC0212.TXT", "SUP0212.TXT", "A210212.TXT", "OBRAS.TXT"})
+        EXPECT_TRUE(checked.out.contains(QString(file) + ": ")) << file;
+
+    const CliRun packed = albor8Cli(gerar + QStringList{"REC,DES,EMP", "--pacote"});
+    EXPECT_EQ(packed.exitCode, 1) << packed.out.toStdString() << packed.err.toStdString();
+    EXPECT_TRUE(packed.out.contains("Pacote gravado em")) << packed.out.toStdString();
+    QProcess unzip;
+    unzip.start("unzip", {"-tq", dir("saida/ENTREGA0212.ZIP")});
+    ASSERT_TRUE(unzip.waitForFinished(-1));
+    EXPECT_EQ(unzip.exitCode(), 0);
+
+    EXPECT_EQ(albor8Cli({"verificar", dir("saida/log_erro_REC0212S.dat")}).exitCode, 2);
+    EXPECT_EQ(albor8Cli({"verificar", dir("nada/REC0212S.TXT")}).exitCode, 2);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/installation.h"
+#include "app/program_folder.h"
+#include "cli/console_messages.h"
+
 namespace {
 
 struct ProgramRun {
@@ -102,6 +106,53 @@ TEST_F(Modelo23Pdf, ConsolidatedReportHasEverySectionOnLandscapePages) {
           "60.000,00",
           "Total dos restos a pagar processados e não processados cancelados 0,00 60.000,00"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(row))) << row;
+}
+
+// Without folding ligatures: a viewer's search and copy see the letters the text has.
+TEST_F(Modelo23Pdf, TheTextSaysWhatItCoversAndCanBeSearched) {
+    const ProgramRun r =
+        modelo23({"--entidade", "1", "--ate", "30/06/2012", "--pdf", pdf("entity.pdf")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf("entity.pdf"), "-"});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString raw = QString::fromUtf8(p.readAllStandardOutput());
+    for (QChar c : raw)
+        ASSERT_FALSE(c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) << raw.toStdString();
+    for (const char* expected : {"Classificação Funcional", "Justificativa para os cancelamentos:",
+                                 "Justificativa para pendências de exercícios anteriores:",
+                                 "Situação até 30/06/2012", "Emitido em "})
+        EXPECT_TRUE(raw.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Entidade: 0001 - \\S")).match(raw).hasMatch())
+        << raw.toStdString();
+}
+
+TEST_F(Modelo23Pdf, AnEntityTheYearDoesNotHaveIsRefused) {
+    const ProgramRun r =
+        modelo23({"--entidade", "9", "--ate", "31/12/2012", "--pdf", pdf("none.pdf")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8("Entidade não Cadastrada!")))
+        << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf("none.pdf")));
+}
+
+// A year database another program holds open is told in Portuguese, its engine's text under it.
+TEST_F(Modelo23Pdf, ADatabaseInUseIsToldAsTheWindowTellsIt) {
+    albor::setProgramFolder(demo());
+    QTextStream silent(stdout);
+    albor::cli::ConsoleMessages messages(silent, false);
+    albor::Installation holder(messages);
+    holder.openYearDatabase();
+    for (const QStringList& command :
+         {QStringList{"modelo23", "--entidade", "0", "--ate", "31/12/2012", "--pdf", pdf("x.pdf")},
+          QStringList{"gerar", "--bimestre", "2", "--entidade", "1", "--pasta", folder->path(),
+                      "--arquivos", "REC"}}) {
+        const ProgramRun r = run(ALBOR8_CLI, QStringList{"--ini-dir", demo()} + command);
+        EXPECT_EQ(r.exitCode, 3) << command.first().toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8("está em uso por outro programa")))
+            << r.err.toStdString() << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains("Detalhes:")) << r.err.toStdString();
+    }
 }
 
 TEST_F(Modelo23Pdf, QuotesInTheEntityOrTheDateAreRefusedAsData) {

@@ -53,6 +53,50 @@ TEST_F(Anexo11Test, ThePanelOfTheLineDecidesTheColumns) {
     EXPECT_EQ(waitWindow.open, 0);
 }
 
+// The statement's numbers (binary doubles in the file) come out with four decimals as their
+// decimal text reads, a half at the fifth place rounded away from zero.
+TEST_F(Anexo11Test, ValuesAreRoundedExactlyToFourDecimals) {
+    struct Case {
+        const char* statement;
+        const char* court;
+    };
+    const Case cases[] = {
+        {"-72.971712", "-72.9717"},
+        {"0.00005", "0.0001"},
+        {"-0.00005", "-0.0001"},
+        {"1.23455", "1.2346"},
+        {"-1.23455", "-1.2346"},
+        {"2.00004999", "2"},
+        {"123456789.98765", "123456789.9877"},
+        {"7.5", "7.5"},
+    };
+    std::vector<PacketField> fields = kStatement;
+    for (PacketField& f : fields)
+        if (QByteArray(f.type) == "fixed")
+            f.type = "r8";
+    std::vector<std::vector<QString>> lines;
+    QStringList expected;
+    int campo = 1;
+    for (const Case& c : cases) {
+        courtRows("TABANEXO11MUNCAMPOS", {"Campo"}, {{campo}});
+        // Panel 6 puts every value column of the line to use; field 8 reads line 10.
+        const int seq = campo <= 7 ? campo : 10;
+        std::vector<QString> row{"3", "1", QString::number(seq), "6"};
+        for (int i = 0; i < 8; ++i)
+            row.push_back(QString::fromLatin1(c.statement));
+        lines.push_back(row);
+        QStringList values{"201203", QString::number(campo)};
+        for (int i = 0; i < 7; ++i)
+            values << QString::fromLatin1(c.court);
+        values << "0";
+        expected << values.join(u'|');
+        ++campo;
+    }
+    drop("RREO_ANEXO08.XML", packet(fields, lines));
+    runImport(Importa_Anexo11);
+    EXPECT_EQ(select(kRows), expected);
+}
+
 TEST_F(Anexo11Test, AMissingOrOlderStatementLeavesTheRowsUntouched) {
     courtRows("TABANEXO11MUNCAMPOS", {"Campo"}, {{1}});
     courtRows("TABANEXO11MOVIMENTO", {"BimReferencia", "Campo", "Inicial"}, {{"201203", 1, 9}});

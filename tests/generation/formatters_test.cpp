@@ -123,7 +123,7 @@ TEST(Formatters, LdoMoneyIsExactWhateverTheLocale) {
                                   QLocale(QLocale::Portuguese, QLocale::Brazil)}) {
         QLocale::setDefault(locale);
         for (const auto& c : cases)
-            EXPECT_EQ(layout.render(RecordSource({{"V", c.value}}), 1),
+            EXPECT_EQ(layout.renderFields(RecordSource({{"V", c.value}}), 1).line(),
                       QString::fromLatin1(c.expected) + "\r\n")
                 << locale.name().toStdString() << " " << c.expected;
     }

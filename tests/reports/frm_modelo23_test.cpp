@@ -9,21 +9,12 @@
 #include <QPushButton>
 
 #include "reports/modelo23_fixture.h"
+#include "reports/offscreen_application.h"
 #include "reports/window/frm_modelo23.h"
 #include "support/scripted_messages.h"
 
 namespace albor::test {
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "report_window_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static auto* app = new QApplication(argc, argv);  // never destroyed, as Qt wants it
-    return *app;
-}
 
 QStringList items(const QComboBox& box) {
     QStringList out;
@@ -110,6 +101,8 @@ TEST_F(Modelo23Window, ConfirmingShowsTheReportOfTheChosenEntityAndMayBeRepeated
     QStringList texts = allTexts(shown[0]);
     EXPECT_TRUE(texts.contains("102"));   // paid on the entity's carried-over commitment
     EXPECT_FALSE(texts.contains("100"));  // another entity's
+    EXPECT_TRUE(texts.contains("Entidade: 12345 - FUNDO MUNICIPAL DE SAUDE"));
+    EXPECT_TRUE(texts.contains("Situação até 30/06/2012"));
 
     window->cbent->setCurrentIndex(0);
     window->CkValor->setChecked(false);
@@ -118,6 +111,7 @@ TEST_F(Modelo23Window, ConfirmingShowsTheReportOfTheChosenEntityAndMayBeRepeated
     texts = allTexts(shown[1]);
     EXPECT_TRUE(texts.contains("100"));
     EXPECT_TRUE(texts.contains("103"));  // both amounts zero, kept without the filter
+    EXPECT_TRUE(texts.contains("Entidade: 0000 - CONSOLIDADO"));
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ RestoAPagar resto(int empenho, const char* processado, const char* naoProcessado
             "1.91.100", "04.122.0001.2001.0000", money(processado), money(naoProcessado)};
 }
 
+const Modelo23Heading kHeading{"0000 - CONSOLIDADO", QDate(2012, 12, 31),
+                               QDateTime(QDate(2013, 1, 15), QTime(9, 30, 5))};
+
 QStringList texts(const ReportPage& page) {
     QStringList out;
     for (const PlacedText& t : page.texts)
@@ -28,7 +31,7 @@ TEST(Modelo23Pages, OnePageHoldsTitleSectionsTotalsAndJustifications) {
     Modelo23Rows rows;
     rows.inscritos = {resto(1, "1234567.80", "0.00"), resto(5, "200.00", "-5.00")};
     rows.cancelados = {resto(100, "50.00", "0.00")};
-    const ReportPages report = modelo23Pages(rows);
+    const ReportPages report = modelo23Pages(rows, kHeading);
 
     EXPECT_EQ(report.paper, QSizeF(297.0, 210.0));
     EXPECT_TRUE(report.landscape);
@@ -37,7 +40,7 @@ TEST(Modelo23Pages, OnePageHoldsTitleSectionsTotalsAndJustifications) {
         QStringList{
             "MODELO 23 - RELAÇÃO CONSOLIDADA DE RESTOS A PAGAR PROCESSADOS E NÃO "
             "PROCESSADOS",
-            "Restos a Pagar Inscritos"} +
+            "Entidade: 0000 - CONSOLIDADO", "Situação até 31/12/2012", "Restos a Pagar Inscritos"} +
         kColumnHeadings +
         QStringList{"02.01",           "1.91.100",     "1",   "05/11/2011", "04.122.0001.2001.0000",
                     "FORNECEDOR ALFA", "1.234.567,80", "0,00"} +
@@ -56,20 +59,22 @@ TEST(Modelo23Pages, OnePageHoldsTitleSectionsTotalsAndJustifications) {
                     "0,00",
                     "Justificativa para os cancelamentos:",
                     "Justificativa para pendências de exercícios anteriores:",
+                    "Emitido em 15/01/2013 09:30:05",
                     "Página 1 de 1"};
     EXPECT_EQ(texts(report.pages[0]), expected);
 }
 
 TEST(Modelo23Pages, StylesAndAlignments) {
-    const ReportPages report = modelo23Pages({{resto(1, "1.00", "2.00")}, {}, {}});
+    const ReportPages report = modelo23Pages({{resto(1, "1.00", "2.00")}, {}, {}}, kHeading);
     const auto& t = report.pages[0].texts;
     EXPECT_EQ(t[0].style, TextStyle::Title);
-    EXPECT_EQ(t[1].style, TextStyle::SectionHeading);
-    EXPECT_EQ(t[2].style, TextStyle::ColumnHeading);
-    EXPECT_EQ(t[9].align, Align::Right);  // "Valor Não Processado"
-    EXPECT_EQ(t[10].style, TextStyle::Cell);
-    EXPECT_EQ(t[16].align, Align::Right);  // the processed amount
-    EXPECT_EQ(t[18].style, TextStyle::Total);
+    EXPECT_EQ(t[1].style, TextStyle::Coverage);
+    EXPECT_EQ(t[3].style, TextStyle::SectionHeading);
+    EXPECT_EQ(t[4].style, TextStyle::ColumnHeading);
+    EXPECT_EQ(t[11].align, Align::Right);  // "Valor Não Processado"
+    EXPECT_EQ(t[12].style, TextStyle::Cell);
+    EXPECT_EQ(t[18].align, Align::Right);  // the processed amount
+    EXPECT_EQ(t[20].style, TextStyle::Total);
     EXPECT_EQ(t.back().style, TextStyle::PageNumber);
 }
 
@@ -79,7 +84,7 @@ TEST(Modelo23Pages, LongSectionsBreakPagesRepeatingTheColumnHeadings) {
         rows.inscritos.push_back(resto(i, "1.00", "0.00"));
     for (int i = 1; i <= 70; ++i)
         rows.pagos.push_back(resto(1000 + i, "0.00", "2.00"));
-    const ReportPages report = modelo23Pages(rows);
+    const ReportPages report = modelo23Pages(rows, kHeading);
     const int pages = static_cast<int>(report.pages.size());
     ASSERT_GE(pages, 3);
 

@@ -12,7 +12,7 @@ const RecordLayout& commitment() {
                               field::padded(QStringLiteral("TIPOEMPENHO"), 1),
                               field::padded(QStringLiteral("PROC_LICIT"), 30),
                               field::padded(QStringLiteral("ELEMENTO_DESPESA"), 6),
-                              field::number(QStringLiteral("FONTE_REC"), 3),
+                              field::computed(field::number(QStringLiteral("FONTE_REC"), 3)),
                               field::padded(QStringLiteral("TIPOFOR"), 1),
                               field::computed(field::padded(QStringLiteral("N_DOCUMENTO"), 14)),
                               field::padded(QStringLiteral("NOME_CREDOR"), 50),

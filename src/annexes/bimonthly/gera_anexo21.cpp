@@ -24,6 +24,10 @@ QString withoutPunctuation(QString document) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_Anexo21::records() {
+    return {&a21_records::agreement(), &a21_records::transfer(), &a21_records::additive()};
+}
+
 void Gera_Anexo21::prepare(AnnexFile&) {
     CdsID_Anx21.clear();
 }

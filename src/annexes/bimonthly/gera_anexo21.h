@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "annexes/bimonthly/agreement_movements.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -12,6 +15,9 @@ namespace albor {
 // agreement's movement number. The file has no field checks.
 class Gera_Anexo21 final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     // The agreements alone: the transfers and additives step past it.

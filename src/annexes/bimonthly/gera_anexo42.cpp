@@ -51,6 +51,11 @@ void forEachRow(AnnexFile& file, ClientDataset& rows, WriteOne writeOne) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_Anexo42::records() {
+    return {&a42_records::entity(), &a42_records::responsiblePerson(), &a42_records::budgetUnit(),
+            &a42_records::authoriser()};
+}
+
 void Gera_Anexo42::prepare(AnnexFile& file) {
     entityFilter_ = SqlText();
     powerFilter_.clear();

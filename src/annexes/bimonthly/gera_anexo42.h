@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "generation/sql_text.h"
 #include "platform/dataset/client_dataset.h"
 
@@ -14,6 +17,9 @@ class TDM;
 // counter only places the error-log entries.
 class Gera_Anexo42 final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     // The rows of the four statements, all opened before the header.

@@ -112,6 +112,10 @@ void checkCodes(AnnexFile& file, ClientDataset& main, const QString& catec) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_DES::records() {
+    return {&programRecord(), &projectRecord(), &unitRecord(), &classificationRecord()};
+}
+
 ClientDataset& Gera_DES::openMain(AnnexFile& file) {
     file.open(CdsAux2, des_statements::mainQuery(file.filter()), {&classificationRecord()});
     return CdsAux2;

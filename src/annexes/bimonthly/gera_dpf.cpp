@@ -67,6 +67,10 @@ ComputedValues figureValues(const std::vector<NullableSum>& s) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_DPF::records() {
+    return {&functionRecord()};
+}
+
 ClientDataset& Gera_DPF::openMain(AnnexFile& file) {
     file.open(CdsAux2, dpf_statements::mainQuery(file.filter()), {&functionRecord()});
     return CdsAux2;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "annexes/bimonthly/carried_over_sums.h"
 #include "annexes/bimonthly/classification_sums.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -12,6 +15,9 @@ namespace albor {
 // carried-over commitments not liquidated before the year. It has no field checks.
 class Gera_DPF final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     ClientDataset& openMain(AnnexFile& file) override;
     void afterHeader(AnnexFile& file) override;
     void writeRow(AnnexFile& file, ClientDataset& main) override;

@@ -38,10 +38,15 @@ QString processOf(AnnexFile& file, ClientDataset& main, const QString& e12) {
     return TamString(e12, 20);
 }
 
-void checkSource(AnnexFile& file, ClientDataset& main, const QString& e12) {
-    if (text(main, QStringLiteral("FONTE_REC")).trimmed().isEmpty())
-        file.log(kCommitment, QStringLiteral("FICHA DE DESPESA"),
-                 QStringLiteral("FONTE DE RECURSO DA FICHA DO EMPENHO: ") + e12, CampoVazio);
+// The source of funds; a missing one (NULL or blanks) is logged and written as "000", never as
+// blanks in a numeric field.
+QString sourceOfFunds(AnnexFile& file, ClientDataset& main, const QString& e12) {
+    const QString source = text(main, QStringLiteral("FONTE_REC"));
+    if (!source.trimmed().isEmpty())
+        return source;
+    file.log(kCommitment, QStringLiteral("FICHA DE DESPESA"),
+             QStringLiteral("FONTE DE RECURSO DA FICHA DO EMPENHO: ") + e12, CampoVazio);
+    return QStringLiteral("000");
 }
 
 // The creditor's document without punctuation, checked by its check digits when the creditor
@@ -94,6 +99,11 @@ void writeAnnulment(AnnexFile& file, ClientDataset& row) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_EMP::records() {
+    return {&emp_records::commitment(), &emp_records::payment(), &emp_records::annulment(),
+            &emp_records::paymentAnnulment()};
+}
+
 // The invoices, the first payments and the rows of every commitment's own statements, each
 // read once for the whole file.
 void Gera_EMP::prepare(AnnexFile& file) {
@@ -115,7 +125,7 @@ void Gera_EMP::writeRow(AnnexFile& file, ClientDataset& main) {
     const QString e12 = TamString(text(main, QStringLiteral("EMPENHO")), 12);
     ComputedValues values = bimesterOpeningValues(file.inputs());
     values.insert(QStringLiteral("PROCESSO"), processOf(file, main, e12));
-    checkSource(file, main, e12);
+    values.insert(QStringLiteral("FONTE_REC"), sourceOfFunds(file, main, e12));
     values.insert(QStringLiteral("N_DOCUMENTO"), creditorDocument(file, main, e12));
     file.write(emp_records::commitment(), RecordSource(main, values));
 

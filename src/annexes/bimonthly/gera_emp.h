@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "annexes/bimonthly/emp_lookups.h"
 #include "annexes/bimonthly/emp_statements.h"
 #include "annexes/bimonthly/rows_by_key.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -14,6 +17,9 @@ namespace albor {
 // checked by its check digits.
 class Gera_EMP final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     void writeRow(AnnexFile& file, ClientDataset& main) override;

@@ -107,6 +107,11 @@ void writeAdditive(AnnexFile& file, ClientDataset& row) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_LIC::records() {
+    return {&lic_records::tender(), &lic_records::participant(), &lic_records::contract(),
+            &lic_records::additive()};
+}
+
 // The participants, their won items, the tenders' contracts and the contracts' additives,
 // each read once for the whole file.
 void Gera_LIC::prepare(AnnexFile& file) {

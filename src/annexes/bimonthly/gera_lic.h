@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <QHash>
 #include <QSet>
 
 #include "annexes/bimonthly/rows_by_key.h"
 #include "annexes/bimonthly/won_items.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -15,6 +18,9 @@ namespace albor {
 // additives; then the contracts signed by waiver of tender and their additives.
 class Gera_LIC final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     void writeRow(AnnexFile& file, ClientDataset& main) override;

@@ -63,6 +63,11 @@ void writeAll(AnnexFile& file, ClientDataset& rows, const RecordLayout& layout, 
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_Obras::records() {
+    return {&obras_records::work(), &obras_records::contract(), &obras_records::event(),
+            &obras_records::additive()};
+}
+
 ClientDataset& Gera_Obras::openMain(AnnexFile& file) {
     const ObrasScope scope = obrasScopeOf(file.inputs(), file.period());
     namespace s = obras_statements;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -11,6 +14,9 @@ namespace albor {
 // ends it (see registerNumber).
 class Gera_Obras final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     // The four statements are opened here, so that the bar's maximum counts all their rows.
     ClientDataset& openMain(AnnexFile& file) override;
     int progressMaximum(int works) const override;

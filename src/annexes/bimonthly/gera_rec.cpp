@@ -53,6 +53,10 @@ void checkRevenue(AnnexFile& f, const CourtRevenueTable& table, const QString& c
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_REC::records() {
+    return {&sourceRecord(), &revenueRecord()};
+}
+
 void Gera_REC::prepare(AnnexFile& file) {
     ClientDataset Qraux3(QStringLiteral("Qraux3"));
     file.open(Qraux3, SqlText(rec_statements::deductionModeQuery()));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "annexes/bimonthly/rec_statements.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -11,6 +14,9 @@ namespace albor {
 // before them, the sources of funds that occur.
 class Gera_REC final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     void afterHeader(AnnexFile& file) override;

@@ -41,6 +41,10 @@ void writeAccounting(AnnexFile& file, const AdvanceAccounting& accounting) {
 
 }  // namespace
 
+std::vector<const RecordLayout*> Gera_SUP::records() {
+    return {&sup_records::advance(), &sup_records::accounting()};
+}
+
 // The accountings of every advance, read once for the whole file.
 void Gera_SUP::prepare(AnnexFile& file) {
     accountings_.load(file, scopeOf(file));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "annexes/bimonthly/advance_accountings.h"
 #include "generation/annex_generator.h"
+#include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor {
@@ -10,6 +13,9 @@ namespace albor {
 // servant, each followed by its accountings (returns and renderings of accounts).
 class Gera_SUP final : public AnnexGenerator {
   public:
+    // Its detail records' layouts, in the catalogue for checking files.
+    static std::vector<const RecordLayout*> records();
+
     void prepare(AnnexFile& file) override;
     ClientDataset& openMain(AnnexFile& file) override;
     void writeRow(AnnexFile& file, ClientDataset& main) override;

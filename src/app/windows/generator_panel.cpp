@@ -135,6 +135,12 @@ void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     p1 = named(new QProgressBar(this), "p1");
     p2 = named(new QProgressBar(this), "p2");
     gerar = named(new QPushButton(QStringLiteral("&Gerar Arquivos"), this), "gerar");
+    verificar = named(new QPushButton(QStringLiteral("&Verificar Arquivos"), this), "verificar");
+    verificar->setToolTip(
+        QStringLiteral("Confere os arquivos de anexo da pasta com o leiaute do TCE/QZ"));
+    pacote = named(new QPushButton(QStringLiteral("Gerar &Pacote"), this), "pacote");
+    pacote->setToolTip(
+        QStringLiteral("Grava num .ZIP os arquivos da última geração, com o manifesto da entrega"));
     fechar = named(new QPushButton(QStringLiteral("Fecha&r"), this), "fechar");
 }
 
@@ -196,6 +202,8 @@ void GeneratorPanel::layOut() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(verificar);
+    buttons->addWidget(pacote);
     buttons->addWidget(gerar);
     buttons->addWidget(fechar);
     auto* right = new QVBoxLayout;

@@ -69,6 +69,8 @@ class GeneratorPanel final : public QFrame {
     QProgressBar* p1;  // "Arquivo Atual"
     QProgressBar* p2;  // the run's progress
     QPushButton* gerar;
+    QPushButton* verificar;
+    QPushButton* pacote;
     QPushButton* fechar;
 
   protected:

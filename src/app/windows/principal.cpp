@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <csignal>
 
 #include "app/errors/exception_handler.h"
 #include "app/windows/build_info.h"
@@ -26,7 +27,10 @@
 #include "app/windows/guarded_slot.h"
 #include "app/windows/left_bar.h"
 #include "courtdb/import_prechecks.h"
+#include "generation/annex_verification.h"
+#include "generation/delivery_package.h"
 #include "generation/output_files.h"
+#include "platform/process/termination.h"
 #include "platform/ui/message_service.h"
 
 namespace albor {
@@ -121,6 +125,9 @@ void TFrmPrincipalalbor::connectHandlers() {
     connect(panel_->fechar, &QPushButton::clicked, this, guardedSlot([this] { fecharClick(); }));
     connect(panel_->gerar, &QPushButton::clicked, this, guardedSlot([this] { gerarClick(); }));
     connect(panel_->pesp, &QToolButton::clicked, this, guardedSlot([this] { pespClick(); }));
+    connect(panel_->verificar, &QPushButton::clicked, this,
+            guardedSlot([this] { verificarClick(); }));
+    connect(panel_->pacote, &QPushButton::clicked, this, guardedSlot([this] { pacoteClick(); }));
     connect(panel_->lstArqs, &QTreeWidget::itemDoubleClicked, this,
             guardedSlot([this] { lstArqsDblClick(); }));
     connect(leftBar_->BTNREC, &QToolButton::clicked, this, guardedSlot([this] { BTNRECClick(); }));
@@ -198,6 +205,69 @@ void TFrmPrincipalalbor::pespClick() {
         panel_->edtLocal->setText(*folder + QDir::separator());
 }
 
+// Checks the annex files of the panel's folder, or of one the user picks, against the court's
+// layouts, whoever made them.
+void TFrmPrincipalalbor::verificarClick() {
+    QString folder = panel_->edtLocal->text();
+    if (folder.trimmed().isEmpty()) {
+        const auto picked = services_.messages.pickFolder(
+            QStringLiteral("Selecione a Pasta dos Arquivos a Verificar"));
+        if (!picked)
+            return;
+        folder = *picked;
+    }
+    QString text;
+    for (const FileVerdict& verdict : verifyAnnexFolder(services_.catalogue, folder))
+        text += verdictText(verdict);
+    if (text.isEmpty())
+        text =
+            QStringLiteral("Nenhum arquivo de anexo na pasta ") + QDir::toNativeSeparators(folder);
+    services_.showText(QStringLiteral("Verificação dos Arquivos"), text);
+}
+
+// The delivery package of the files the last run completed, with its manifest; a file with
+// problems of layout goes in only when the user says so.
+void TFrmPrincipalalbor::pacoteClick() {
+    const RunInputs& inputs = run_.inputs();
+    QStringList paths;
+    for (int i = 0; i < panel_->lstArqs->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = panel_->lstArqs->topLevelItem(i);
+        const FileState state = rowState(row);
+        if (state == FileState::Generated || state == FileState::CreatedWithErrors)
+            paths << QDir(inputs.folder).filePath(row->text(0));
+    }
+    if (paths.isEmpty()) {
+        services_.messages.show({QStringLiteral("Atenção"),
+                                 QStringLiteral("Gere os arquivos antes de gerar o pacote!!!"),
+                                 ui::Icon::Warning});
+        return;
+    }
+    const std::vector<PackedFile> files = packedFiles(services_.catalogue, paths);
+    QStringList withProblems;
+    for (const PackedFile& f : files)
+        if (!f.verdict.clean())
+            withProblems << QStringLiteral("%1: %2 problema(s)")
+                                .arg(f.verdict.fileName)
+                                .arg(f.verdict.problems.size());
+    if (!withProblems.isEmpty() &&
+        services_.messages.show(
+            {QStringLiteral("Atenção"),
+             QStringLiteral("Arquivos com problemas de leiaute:\r") + withProblems.join(u'\r') +
+                 QStringLiteral("\rO TCE/QZ pode recusá-los. Gerar o pacote assim mesmo?"),
+             ui::Icon::Question,
+             {ui::Button::Yes, ui::Button::No},
+             ui::Button::No}) != ui::Button::Yes)
+        return;
+    const PackageInfo info{inputs.codorgao, inputs.nomeorgao, inputs.ANO,
+                           inputs.bim,      inputs.tipo,      QDateTime::currentDateTime(),
+                           GetBuildInfo()};
+    const QString zip = QDir(inputs.folder).filePath(packageFileName(info));
+    writeDeliveryPackage(zip, info, files);
+    services_.messages.show({QStringLiteral("Atenção"),
+                             QStringLiteral("Pacote gravado em ") + QDir::toNativeSeparators(zip),
+                             ui::Icon::Information});
+}
+
 void TFrmPrincipalalbor::edfundoExit() {
     const QString fundo = panel_->edfundo->text();
     if (!fundo.trimmed().isEmpty())
@@ -213,12 +283,16 @@ void TFrmPrincipalalbor::gerarClick() {
     run_.gerarClick(panel_->choices());
 }
 
-// While files are written the window stays; it closes once the run is over.
+// Closed during a run, the window asks the run to stop at its next record (the file being
+// written is given up, the delivery already there kept) and the program ends once it has.
 void TFrmPrincipalalbor::closeEvent(QCloseEvent* event) {
-    if (running_)
-        event->ignore();
-    else
+    if (!running_) {
         QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    process::requestStop(SIGTERM);
+    services_.endProgram(EXIT_SUCCESS);
 }
 
 void TFrmPrincipalalbor::lstArqsDblClick() {
@@ -286,6 +360,10 @@ void TFrmPrincipalalbor::lock() {
     controls.insert(controls.end(), p.bimonthlyBoxes.begin(), p.bimonthlyBoxes.end());
     controls.insert(controls.end(), {p.gerar, p.fechar, leftBar_->BTNENT, leftBar_->BTNREC,
                                      leftBar_->BtnObra, leftBar_->BtnImporta});
+    // No window of the year's database opens while the run's work uses its connection, and
+    // the folder being written is neither checked nor packed.
+    controls.insert(controls.end(), {leftBar_->SbUnid, leftBar_->SpeedButton2, leftBar_->sbmod23,
+                                     p.verificar, p.pacote});
     lock_.lock(controls, choices);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     keepAlive();

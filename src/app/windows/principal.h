@@ -10,6 +10,7 @@
 #include "app/windows/control_lock.h"
 #include "app/windows/register_windows.h"
 #include "app/windows/text_editor.h"
+#include "app/windows/text_window.h"
 #include "data/base_dados.h"
 #include "generation/annex_catalogue.h"
 #include "generation/file_list.h"
@@ -37,10 +38,11 @@ struct PrincipalServices {
     RegisterWindows registers = {};
     // Ends the program with the status given.
     std::function<void(int)> endProgram = [](int status) { QCoreApplication::exit(status); };
-    // Shows an error log to the user.
-    std::function<void(const QString&)> openTextFile = [](const QString& path) {
-        openInTextEditor(path);
-    };
+    // Shows an error log to the user: in a window of the program, each entry beside the line of
+    // the annex file it names.
+    std::function<void(const QString&)> openTextFile = showErrorLogWindow;
+    // Shows a text the user may copy: what "Verificar Arquivos" found.
+    std::function<void(const QString& title, const QString& text)> showText = showTextWindow;
     // The running program's file, whose date the caption shows.
     QString programFile = QCoreApplication::applicationFilePath();
 };
@@ -76,6 +78,8 @@ class TFrmPrincipalalbor final : public QMainWindow,
     void edfundoExit();
     void gerarClick();
     void lstArqsDblClick();
+    void verificarClick();
+    void pacoteClick();
 
     // RunWindow
     void focus(RunControl control) override;

@@ -63,7 +63,8 @@ class Anexo11 final : public ImportMapping {
         v[Percentual] = column("PERCENTUAL");
         v[RPNP] = column("RESTOS");
         v[ateoBimestre] = column("ACUMULADO");
-        fillByPanel(v, static_cast<int>(column("QUADRO").toInteger()));
+        fillByPanel(v,
+                    static_cast<int>(CdsAnx11.fieldByName(QStringLiteral("QUADRO")).asInteger()));
         return v;
     }
 
@@ -92,8 +93,17 @@ class Anexo11 final : public ImportMapping {
         }
     }
 
+    // The court's columns are fixed point with four decimals: the statement's number as its
+    // text reads, rounded half away from zero, never through binary floating point.
     Value column(const char* name) {
-        return CdsAnx11.fieldByName(QString::fromLatin1(name)).value();
+        const Value v = CdsAnx11.fieldByName(QString::fromLatin1(name)).value();
+        if (v.isNull())
+            return v;
+        if (v.holds<double>()) {
+            if (const auto exact = Decimal::fromDouble(v.get<double>()))
+                return exact->rescaled(4);
+        }
+        return v.toDecimal().rescaled(4);
     }
 
     ClientDataset CdsAnx11{QStringLiteral("CdsAnx11")};

@@ -1,24 +1,30 @@
 #include "platform/process/termination.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <QSocketNotifier>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
 namespace albor::process {
 namespace {
 
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free flag");
 std::atomic<int> pending{0};
 int wakeUp[2] = {-1, -1};  // written by the handler, read by the event loop
 
+// Only async-signal-safe calls; errno is the interrupted code's.
 extern "C" void onTerminationSignal(int signal) {
+    const int savedErrno = errno;
     if (pending.exchange(signal) != 0)
         _exit(128 + signal);  // asked twice: the user wants out now
     if (wakeUp[1] >= 0) {
         const char byte = static_cast<char>(signal);
         [[maybe_unused]] const auto written = write(wakeUp[1], &byte, 1);
     }
+    errno = savedErrno;
 }
 
 QString signalName(int signal) {
@@ -27,6 +33,10 @@ QString signalName(int signal) {
             return QStringLiteral("SIGINT");
         case SIGTERM:
             return QStringLiteral("SIGTERM");
+        case SIGHUP:
+            return QStringLiteral("SIGHUP");
+        case SIGQUIT:
+            return QStringLiteral("SIGQUIT");
         default:
             return QString::number(signal);
     }
@@ -43,8 +53,14 @@ void takeTerminationSignals() {
     std::memset(&action, 0, sizeof action);
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM})
+    // A closed terminal and a quit key end the program as cleanly as SIGTERM does.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
         sigaction(signal, &action, nullptr);
+}
+
+void requestStop(int signal) {
+    int none = 0;
+    pending.compare_exchange_strong(none, signal);
 }
 
 int pendingTermination() {
@@ -61,7 +77,8 @@ void clearTermination() {
 }
 
 void notifyTermination(QObject* context, std::function<void(int signal)> onSignal) {
-    if (wakeUp[0] < 0 && pipe(wakeUp) != 0)
+    // Never inherited by a program started from here; a full pipe never blocks the handler.
+    if (wakeUp[0] < 0 && pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, context);
     QObject::connect(notifier, &QSocketNotifier::activated, context,

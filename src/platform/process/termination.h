@@ -7,8 +7,9 @@
 
 namespace albor::process {
 
-// Long work stopped by a termination signal (SIGINT, SIGTERM): the file being written is given
-// up, the databases are detached, and the program ends with 128 + the signal's number.
+// Long work stopped by a termination signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or by the user
+// ending the program: the file being written is given up, the databases are detached, and the
+// program ends (the command line with 128 + the signal's number).
 class Interrupted : public Error {
   public:
     explicit Interrupted(int signal);
@@ -19,10 +20,14 @@ class Interrupted : public Error {
     int signal_;
 };
 
-// Takes SIGINT and SIGTERM from here on (also from a database engine that installed its own
-// handlers on attach): the first one asks the work to stop at its next record; a second one
-// ends the program at once. The partial file is never under its final name either way.
+// Takes SIGINT, SIGTERM, SIGHUP and SIGQUIT from here on (also from a database engine that
+// installed its own handlers on attach): the first one asks the work to stop at its next
+// record; a second one ends the program at once. The partial file is never under its final
+// name either way.
 void takeTerminationSignals();
+
+// Asks the work to stop at its next record as that signal would, unless a signal already did.
+void requestStop(int signal);
 
 // The signal that asked to stop, 0 when none did.
 int pendingTermination();

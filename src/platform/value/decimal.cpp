@@ -1,5 +1,6 @@
 #include "platform/value/decimal.h"
 
+#include <QLocale>
 #include <cmath>
 #include <stdexcept>
 
@@ -57,6 +58,12 @@ std::optional<Decimal> Decimal::parse(const QString& text) {
     if (!digits)
         return std::nullopt;
     return Decimal(negative ? -units : units, scale);
+}
+
+std::optional<Decimal> Decimal::fromDouble(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return parse(QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
 Decimal Decimal::rescaled(int scale) const {

@@ -20,6 +20,10 @@ class Decimal {
     // Parses "-1234.56", "+7", "0.5", ".5"; no grouping, no exponent. nullopt when not a number.
     static std::optional<Decimal> parse(const QString& text);
 
+    // The number a double's shortest decimal text reads as ("0.1" for the double nearest 0.1,
+    // not 0.1000000000000000055...). nullopt when not finite or out of range.
+    static std::optional<Decimal> fromDouble(double value);
+
     std::int64_t units() const { return units_; }
     int scale() const { return scale_; }
 

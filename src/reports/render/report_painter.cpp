@@ -10,13 +10,22 @@
 namespace albor::reports {
 namespace {
 
+// The smallest size a text is shrunk to so that its box holds it whole.
+constexpr double kSmallestPointSize = 4.0;
+
 QFont fontFor(TextStyle style) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
+    // Letter spacing turns the shaper's ligatures off: "fi" stays two letters that a reader
+    // of the PDF can search for and copy.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     switch (style) {
         case TextStyle::Title:
             font.setPointSizeF(14.0);
             font.setBold(true);
+            break;
+        case TextStyle::Coverage:
+            font.setPointSizeF(9.0);
             break;
         case TextStyle::SectionHeading:
             font.setPointSizeF(11.0);
@@ -58,19 +67,31 @@ class PagePainter {
     QLineF toDevice(const QLineF& mm) const { return QLineF(mm.p1() * scale_, mm.p2() * scale_); }
 
     void draw(const PlacedText& text) {
-        const QFont font = fontFor(text.style);
-        painter_.setFont(font);
-        const QFontMetricsF metrics(font, painter_.device());
+        QFont font = fontFor(text.style);
         const QRectF box = toDevice(text.box);
         const int horizontal = text.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
         if (text.style == TextStyle::ColumnHeading) {
+            painter_.setFont(font);
             painter_.drawText(box, horizontal | Qt::AlignBottom | Qt::TextWordWrap, text.text);
             return;
         }
-        const QString shown = metrics.elidedText(text.text, Qt::ElideRight, box.width());
-        painter_.drawText(box, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        const double width = fitWidth(font, text.text, box.width());
+        painter_.setFont(font);
+        painter_.drawText(
+            box, horizontal | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text.text);
         if (text.style == TextStyle::Handwriting)
-            drawRuleAfter(metrics.horizontalAdvance(shown), box);
+            drawRuleAfter(width, box);
+    }
+
+    // Shrinks the font until the text fits the width (a value is never cut); its width.
+    double fitWidth(QFont& font, const QString& text, double available) const {
+        double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(text);
+        while (width > available && font.pointSizeF() > kSmallestPointSize) {
+            font.setPointSizeF(
+                std::max(kSmallestPointSize, font.pointSizeF() * available / width - 0.1));
+            width = QFontMetricsF(font, painter_.device()).horizontalAdvance(text);
+        }
+        return width;
     }
 
     // The ruled line for handwriting, from the end of the label to the end of its box.

@@ -33,6 +33,7 @@ AnnexCatalogue withToyAnnex(QStringList& order) {
                    annexTrailer(3),
                    true,
                    std::nullopt,
+                   {},
                    {}};
     const RecordLayout detail(
         "1", {field::fixed("1"), field::computed(field::padded("ITEM", 4)), field::sequence()});
