@@ -142,10 +142,10 @@ void TFrmModelo23::btnokClick() {
     if (!choices.ate.isValid())
         throw Error(u'\'' + DATAE2->text() + QString::fromUtf8("' não é uma data válida"));
     choices.somenteComValores = CkValor->isChecked();
-    s_.showReport(reports::modelo23Pages(reports::readModelo23(s_.Conexao, choices),
-                                         {cbent->currentText(), choices.ate,
-                                          QDateTime::currentDateTime()}),
-                  this);
+    s_.showReport(
+        reports::modelo23Pages(reports::readModelo23(s_.Conexao, choices),
+                               {cbent->currentText(), choices.ate, QDateTime::currentDateTime()}),
+        this);
 }
 
 }  // namespace albor
