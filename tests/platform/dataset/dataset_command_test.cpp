@@ -106,7 +106,7 @@ TEST_F(DatasetCommand, ExitStatusesForUsageAndForFiles) {
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_TRUE(run({dir.filePath(QStringLiteral("bad.xml"))})
-                    .err.contains(QStringLiteral("bad.xml: the packet is truncated")));
+                    .err.contains(QStringLiteral("bad.xml: o pacote de dados está truncado")));
 }
 
 }  // namespace
