@@ -7,7 +7,6 @@
 #include "platform/dataset/command_parameters.h"
 #include "platform/dataset/datapacket_reader.h"
 #include "platform/dataset/datapacket_writer.h"
-#include "platform/dataset/echoed_text.h"
 #include "platform/dataset/value_compare.h"
 #include "platform/errors/error.h"
 
@@ -176,9 +175,7 @@ void ClientDataset::emptyDataSet() {
 
 void ClientDataset::loadFromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(echoedPath(path), file.errorString()));
+    openPacketFile(file);
     reset(readDataPacket(file, path), true);
 }
 

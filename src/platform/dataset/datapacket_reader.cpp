@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
-#include "platform/dataset/echoed_text.h"
 #include "platform/dataset/packet_limits.h"
 #include "platform/dataset/packet_text.h"
 #include "platform/dataset/packet_values.h"
 #include "platform/dataset/xml_scanner.h"
+#include "platform/errors/echoed_text.h"
 #include "platform/errors/error.h"
 
 namespace albor {
@@ -265,6 +265,12 @@ void readDataPacket(QIODevice& input, const QString& source, DataPacketSink& sin
     } catch (const XmlSyntaxError& e) {
         throw DatasetError(QStringLiteral("%1: %2").arg(echoedPath(source), e.problem));
     }
+}
+
+void openPacketFile(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(echoedPath(file.fileName()), file.errorString()));
 }
 
 TableContent readDataPacket(const QByteArray& bytes, const QString& source) {

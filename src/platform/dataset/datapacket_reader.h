@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <vector>
@@ -35,6 +36,9 @@ bool isVisibleRow(int rowState);
 // its types do not allow, or that passes the limits of packet_limits.h throws DatasetError
 // "<source>: <problem>" in Portuguese, naming the field and the row where there is one.
 void readDataPacket(QIODevice& input, const QString& source, DataPacketSink& sink);
+
+// Opens a packet file to be read; FileError with the platform's text when it cannot be.
+void openPacketFile(QFile& file);
 
 // The whole packet in memory: fields, rows, and the pending changes its change log describes.
 TableContent readDataPacket(QIODevice& input, const QString& source);

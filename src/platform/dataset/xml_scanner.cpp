@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dataset/echoed_text.h"
 #include "platform/dataset/packet_limits.h"
+#include "platform/errors/echoed_text.h"
 
 namespace albor {
 namespace {
