@@ -5,6 +5,8 @@
 
 #include "app/conexao_params.h"
 #include "app/funcoes.h"
+#include "app/settings_problem.h"
+#include "app/vorm_ini.h"
 #include "platform/dataset/firebird_provider.h"
 #include "platform/ui/message_service.h"
 
@@ -32,7 +34,20 @@ Installation::Installation(ui::MessageService& messages, std::function<void(int)
 Installation::~Installation() = default;
 
 bool Installation::connectAtShow(const QString& applicationTitle) {
-    return courtRevenueTableExists() && connectPrevious(applicationTitle) && connectYear();
+    return settingsUsable() && courtRevenueTableExists() && connectPrevious(applicationTitle) &&
+           connectYear();
+}
+
+// A settings file that cannot give the databases' paths ends the program before any attempt
+// to open one, with what is wrong in it instead of the engine's text about a path.
+bool Installation::settingsUsable() {
+    const QString problem = settingsProblem(ArquivoIni(kVormIni) + kVormIni);
+    if (problem.isEmpty())
+        return true;
+    messages_.show({QStringLiteral("Atenção"),
+                    problem + QStringLiteral("\rO Sistema será Finalizado!!!"), ui::Icon::Warning});
+    endProgram_(EXIT_FAILURE);
+    return false;
 }
 
 void Installation::openYearDatabase() {

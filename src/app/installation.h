@@ -32,10 +32,11 @@ class Installation {
     fb::Connection Conexao;     // the year's database
     fb::Connection ConexaoAnt;  // the previous year's database, when there is one
 
-    // Checks the court revenue table file, attaches ConexaoAnt (a failure is only noticed)
-    // and Conexao (a failure raises its error). False when the program ends: the table file
-    // or the database client library is missing. The notice about the previous year's
-    // database carries the application's title.
+    // Checks the settings file and the court revenue table file, attaches ConexaoAnt (a
+    // failure is only noticed) and Conexao (a failure raises its error). False when the
+    // program ends: the settings file is unusable, or the table file or the database client
+    // library is missing. The notice about the previous year's database carries the
+    // application's title.
     bool connectAtShow(const QString& applicationTitle);
     // Attaches the year's database alone, as the command line does.
     void openYearDatabase();
@@ -61,6 +62,7 @@ class Installation {
     void reloadRunTables() { reloadCourtRevenueTable(); }
 
   private:
+    bool settingsUsable();
     bool courtRevenueTableExists();
     // False when the client library is missing (the program then ends).
     bool connectPrevious(const QString& applicationTitle);

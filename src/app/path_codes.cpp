@@ -1,5 +1,8 @@
 #include "app/path_codes.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include "platform/errors/error.h"
 
 namespace albor {
@@ -131,6 +134,14 @@ PathResolution resolveWithoutServer(const QString& code, const PathSettings& s, 
 }
 
 }  // namespace
+
+bool isPathCode(const QString& code) {
+    static const QStringList wholeCodes{"D",    "B",  "TD",  "TB",  "BK", "BKA", "BKT", "BKAD",
+                                        "BKAB", "AP", "TPD", "TPB", "DE", "DI",  "RTM", "EXE"};
+    static const QRegularExpression startingCodes(QStringLiteral("^(DA|BA|B2A|B3A|B4A)"));
+    const QString upper = code.toUpper();
+    return wholeCodes.contains(upper) || startingCodes.match(upper).hasMatch();
+}
 
 PathResolution resolvePathCode(const QString& code, const PathSettings& settings,
                                const PathConventions& conventions) {

@@ -20,4 +20,9 @@ struct PathResolution {
 PathResolution resolvePathCode(const QString& code, const PathSettings& settings,
                                const PathConventions& conventions);
 
+// Whether the code (any case) is one of the settings' vocabulary: a code of the tables, matched
+// whole or by its start as the tables match it. Other codes still resolve (to the TABDEF
+// folder or to nothing); this tells a caller that a user mistyped one.
+bool isPathCode(const QString& code);
+
 }  // namespace albor

@@ -1,9 +1,11 @@
 #include "cli/caminho_command.h"
 
 #include "app/funcoes.h"
+#include "app/path_codes.h"
 #include "cli/exit_status.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
+#include "platform/errors/echoed_text.h"
 
 namespace albor::cli {
 
@@ -11,7 +13,10 @@ int runCaminhoCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (args.size() != 1 || args.first().startsWith(u'-'))
         return usageError(err,
                           QString::fromUtf8("caminho pede um código: albor8-cli caminho CODIGO"));
-    if (const QString complaint = missingSettingsComplaint(); !complaint.isEmpty())
+    if (!isPathCode(args.first()))
+        return usageError(err, QString::fromUtf8("código de caminho desconhecido: \"%1\"")
+                                   .arg(echoedText(args.first())));
+    if (const QString complaint = settingsComplaint(); !complaint.isEmpty())
         return usageError(err, complaint);
     out << CaminhoSistema(args.first()) << '\n';
     return kSuccess;

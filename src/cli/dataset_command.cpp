@@ -6,6 +6,7 @@
 
 #include "cli/exit_status.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/dataset/datapacket_reader.h"
 #include "platform/errors/error.h"
 
 namespace albor::cli {
@@ -121,32 +122,70 @@ void printTable(ClientDataset& ds, QTextStream& out) {
         printRow(row);
 }
 
-void printJson(const QString& path, ClientDataset& ds, QTextStream& out) {
-    const auto& fields = ds.fieldDefs();
-    QJsonArray fieldList;
-    for (const FieldDef& def : fields) {
-        QJsonObject f{
-            {QStringLiteral("name"), def.name},
-            {QStringLiteral("type"),
-             def.packet.fieldType.isEmpty() ? fieldTypeName(def.type) : def.packet.fieldType},
-            {QStringLiteral("size"), def.size}};
-        if (!def.packet.subtype.isEmpty())
-            f.insert(QStringLiteral("subtype"), def.packet.subtype);
-        fieldList.append(f);
-    }
-    QJsonArray rows;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QJsonObject row;
-        for (int f = 0; f < ds.fieldCount(); ++f) {
-            const FieldDef& def = fields[static_cast<std::size_t>(f)];
-            row.insert(def.name, jsonValue(def, ds.field(f).value()));
+// One JSON value in its compact text.
+QString jsonText(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Prints the document as the packet is read, a row at a time, so that memory does not grow
+// with the rows: the file, the fields, then one visible row a line.
+class JsonPrinter : public DataPacketSink {
+  public:
+    JsonPrinter(const QString& path, QTextStream& out) : path_(path), out_(out) {}
+
+    void metadata(PacketMetadata metadata) override {
+        fields_ = std::move(metadata.fields);
+        QJsonArray fieldList;
+        for (const FieldDef& def : fields_) {
+            QJsonObject f{
+                {QStringLiteral("name"), def.name},
+                {QStringLiteral("type"),
+                 def.packet.fieldType.isEmpty() ? fieldTypeName(def.type) : def.packet.fieldType},
+                {QStringLiteral("size"), def.size}};
+            if (!def.packet.subtype.isEmpty())
+                f.insert(QStringLiteral("subtype"), def.packet.subtype);
+            fieldList.append(f);
         }
-        rows.append(row);
+        out_ << "{\n  \"file\": " << jsonText(path_) << ",\n  \"fields\": " << jsonText(fieldList)
+             << ",\n  \"rows\": [";
     }
-    const QJsonObject document{{QStringLiteral("file"), path},
-                               {QStringLiteral("fields"), fieldList},
-                               {QStringLiteral("rows"), rows}};
-    out << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+
+    void row(std::vector<Value> values, int rowState, qint64) override {
+        if (!isVisibleRow(rowState))
+            return;
+        QJsonObject row;
+        for (std::size_t f = 0; f < fields_.size(); ++f)
+            row.insert(fields_[f].name, jsonValue(fields_[f], values[f]));
+        out_ << (firstRow_ ? "\n    " : ",\n    ") << jsonText(row);
+        firstRow_ = false;
+    }
+
+    void finish() { out_ << (firstRow_ ? "]\n}\n" : "\n  ]\n}\n"); }
+
+  private:
+    const QString& path_;
+    QTextStream& out_;
+    std::vector<FieldDef> fields_;
+    bool firstRow_ = true;
+};
+
+// A first reading that only checks, so that a refused packet prints nothing.
+class PacketCheck : public DataPacketSink {
+  public:
+    void metadata(PacketMetadata) override {}
+    void row(std::vector<Value>, int, qint64) override {}
+};
+
+void printJson(const QString& path, QTextStream& out) {
+    QFile file(path);
+    openPacketFile(file);
+    PacketCheck check;
+    readDataPacket(file, path, check);
+    file.seek(0);
+    JsonPrinter printer(path, out);
+    readDataPacket(file, path, printer);
+    printer.finish();
 }
 
 }  // namespace
@@ -168,18 +207,18 @@ int runDatasetCommand(const QStringList& args, QTextStream& out, QTextStream& er
         err << QString::fromUtf8("dataset pede um arquivo: albor8-cli dataset ARQUIVO [--json]\n");
         return kRefused;
     }
-    ClientDataset ds(QStringLiteral("dataset"));
     try {
-        ds.loadFromFile(files.first());
+        if (json) {
+            printJson(files.first(), out);
+        } else {
+            ClientDataset ds(QStringLiteral("dataset"));
+            ds.loadFromFile(files.first());
+            out << "Arquivo: " << files.first() << '\n';
+            printTable(ds, out);
+        }
     } catch (const Error& e) {
         err << e.message() << '\n';
         return kFailure;
-    }
-    if (json) {
-        printJson(files.first(), ds, out);
-    } else {
-        out << "Arquivo: " << files.first() << '\n';
-        printTable(ds, out);
     }
     out.flush();
     return kSuccess;

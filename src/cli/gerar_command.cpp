@@ -73,7 +73,7 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     if (const QString complaint = parseGerarOptions(args, catalogue, imports, o);
         !complaint.isEmpty())
         return usageError(err, complaint);
-    if (const QString complaint = missingSettingsComplaint(); !complaint.isEmpty())
+    if (const QString complaint = settingsComplaint(); !complaint.isEmpty())
         return usageError(err, complaint);
     if (!QFileInfo(o.choices.edtLocal).isDir())
         return usageError(err, QStringLiteral("pasta não encontrada: ") +

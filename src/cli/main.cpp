@@ -13,6 +13,7 @@
 #include "cli/exit_status.h"
 #include "cli/failure_report.h"
 #include "cli/usage.h"
+#include "platform/errors/echoed_text.h"
 #include "platform/process/termination.h"
 
 namespace albor::cli {
@@ -24,7 +25,7 @@ std::optional<int> setIniDir(const QString& folder, QTextStream& err) {
     if (folder.isEmpty())
         return usageError(err, QStringLiteral("--ini-dir pede uma pasta"));
     if (!QFileInfo(folder).isDir())
-        return usageError(err, QString::fromUtf8("pasta não encontrada: ") + folder);
+        return usageError(err, QString::fromUtf8("pasta não encontrada: ") + echoedPath(folder));
     setProgramFolder(folder);
     return std::nullopt;
 }
@@ -45,7 +46,7 @@ std::optional<int> takeGlobalOptions(QStringList& args, QTextStream& out, QTextS
             if (const auto status = setIniDir(args.isEmpty() ? QString() : args.takeFirst(), err))
                 return status;
         } else {
-            return usageError(err, QString::fromUtf8("opção desconhecida: ") + option);
+            return usageError(err, QString::fromUtf8("opção desconhecida: ") + echoedText(option));
         }
     }
     return std::nullopt;

@@ -77,7 +77,7 @@ int runModelo23Command(const QStringList& args, QTextStream& out, QTextStream& e
         return usageError(err, complaint);
     if (const QString complaint = readChoices(o, choices); !complaint.isEmpty())
         return usageError(err, complaint);
-    if (const QString complaint = missingSettingsComplaint(); !complaint.isEmpty())
+    if (const QString complaint = settingsComplaint(); !complaint.isEmpty())
         return usageError(err, complaint);
 
     ConsoleMessages messages(out, false);

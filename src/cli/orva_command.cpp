@@ -13,7 +13,7 @@ int runOrvaCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     const bool setting = args.size() == 2 && args.first() == u"--caminho";
     if (!args.isEmpty() && !setting)
         return usageError(err, QStringLiteral("uso: albor8-cli orva [--caminho CAMINHO]"));
-    if (const QString complaint = missingSettingsComplaint(); !complaint.isEmpty())
+    if (const QString complaint = settingsComplaint(); !complaint.isEmpty())
         return usageError(err, complaint);
     ConsoleMessages messages(out, false);
     Installation installation(messages);

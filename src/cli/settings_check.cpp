@@ -3,16 +3,18 @@
 #include <QFileInfo>
 
 #include "app/funcoes.h"
+#include "app/settings_problem.h"
 #include "app/vorm_ini.h"
 
 namespace albor::cli {
 
-QString missingSettingsComplaint() {
+QString settingsComplaint() {
     const QString folder = ArquivoIni(kVormIni);
-    if (QFileInfo::exists(folder + kVormIni))
-        return {};
-    return QStringLiteral("%1 não encontrado em %2 (indique a pasta com --ini-dir ou ALBOR8_HOME)")
-        .arg(kVormIni, folder);
+    if (!QFileInfo::exists(folder + kVormIni))
+        return QStringLiteral(
+                   "%1 não encontrado em %2 (indique a pasta com --ini-dir ou ALBOR8_HOME)")
+            .arg(kVormIni, folder);
+    return settingsProblem(folder + kVormIni);
 }
 
 }  // namespace albor::cli

@@ -5,7 +5,7 @@
 namespace albor::cli {
 
 // Why the commands that read the settings cannot run: the settings file is not in the
-// program's folder. Empty when it is there.
-QString missingSettingsComplaint();
+// program's folder, is not a settings file, or has no working year. Empty when they can.
+QString settingsComplaint();
 
 }  // namespace albor::cli

@@ -125,6 +125,58 @@ TEST_F(Cli, BadUsageIsRefusedWithStatus2) {
     }
 }
 
+TEST_F(Cli, UnknownPathCodesAreRefusedWithStatus2) {
+    writeLocalSettings(dir());
+    for (const QString& code :
+         {QStringLiteral("XX"), QString(), QStringLiteral("DX"), QString(120000, u'Z')}) {
+        SCOPED_TRACE(code.left(10).toStdString());
+        const CliRun run = albor8Cli({"--ini-dir", dir(), "caminho", code});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8("código de caminho desconhecido")))
+            << run.err.left(300).toStdString();
+        EXPECT_LT(run.err.size(), 300);
+    }
+}
+
+// A settings file that cannot give the databases' paths is named with what is wrong in it,
+// before any database is opened (orva would otherwise attach the year's database).
+TEST_F(Cli, UnusableSettingsAreRefusedWithStatus2BeforeAnyDatabase) {
+    const struct {
+        QByteArray text;
+        const char* problem;
+    } cases[] = {
+        {QByteArray("\x7F"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         "não é um arquivo de configurações de texto"},
+        {"", "não tem a seção [VORM]"},
+        {"Ano=2012\r\n", "não tem a seção [VORM]"},
+        {"[VORM]\r\nAno=abcd\r\n", "Ano=abcd não é um exercício de quatro dígitos"},
+        {"[VORM]\r\nAno=1899\r\n", "Ano=1899 não é um exercício de quatro dígitos"},
+        {"[VORM]\r\nAno=-1\r\n", "Ano=-1 não é um exercício de quatro dígitos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        writeSettings(dir(), c.text);
+        for (const QStringList& command : {QStringList{"caminho", "D"}, QStringList{"orva"}}) {
+            const CliRun run = albor8Cli(QStringList{"--ini-dir", dir()} + command);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_TRUE(run.err.contains("VORM.INI em ") &&
+                        run.err.contains(QString::fromUtf8(c.problem)))
+                << run.err.toStdString();
+        }
+    }
+    QFile::remove(dir("VORM.INI"));
+    ASSERT_TRUE(QDir().mkpath(dir("VORM.INI")));
+    const CliRun folder = albor8Cli({"--ini-dir", dir(), "caminho", "D"});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.err.contains(QString::fromUtf8("VORM.INI em ")) &&
+                folder.err.contains(QString::fromUtf8("é uma pasta")))
+        << folder.err.toStdString();
+}
+
 // The demo's data folder holds the planning module's statements of 2012: the sixth bimester
 // writes the eight budget-guidelines files from them and leaves them where they were.
 TEST_F(Cli, TheDemoWritesTheEightBudgetGuidelineFiles) {

@@ -175,10 +175,8 @@ void ClientDataset::emptyDataSet() {
 
 void ClientDataset::loadFromFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    loadFromBytes(file.readAll(), path);
+    openPacketFile(file);
+    reset(readDataPacket(file, path), true);
 }
 
 void ClientDataset::loadFromBytes(const QByteArray& bytes, const QString& source) {

@@ -1,59 +1,88 @@
 #include "platform/dataset/datapacket_reader.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <map>
+#include <QBuffer>
+#include <limits>
+#include <optional>
 
-#include "platform/ansi/ansi.h"
+#include "platform/dataset/packet_limits.h"
+#include "platform/dataset/packet_text.h"
 #include "platform/dataset/packet_values.h"
 #include "platform/dataset/xml_scanner.h"
+#include "platform/errors/echoed_text.h"
 #include "platform/errors/error.h"
 
 namespace albor {
 namespace {
 
-// RowState bits.
-constexpr int kSuperseded = 1, kDeleted = 2, kInserted = 4, kModified = 8;
-
-struct PacketRow {
-    std::vector<Value> values;
-    int state = 0;
-};
+constexpr int kLargestRowState = 255;
 
 bool isTrue(const QString& text) {
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// A whole number from `low` to `high` written in decimal digits; nullopt for anything else.
+std::optional<int> numberBetween(QStringView text, int low, int high) {
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (n < low || n > high)
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+[[noreturn]] void fail(const QString& problem) {
+    throw XmlSyntaxError{problem};
+}
+
+[[noreturn]] void notAPacket() {
+    fail(QStringLiteral("não é um pacote de dados"));
+}
+
 class PacketReader {
   public:
-    explicit PacketReader(const QString& text) : scanner_(text) {}
+    PacketReader(QIODevice& input, DataPacketSink& sink)
+        : text_(input), scanner_([this] { return text_.next(); }), sink_(sink) {}
 
-    TableContent read() {
-        if (scanner_.next() != XmlScanner::Event::Start)
-            fail(QStringLiteral("the packet is empty"));
-        if (scanner_.name() != u"DATAPACKET")
-            fail(QStringLiteral("the root element is <%1>, not <DATAPACKET>").arg(scanner_.name()));
+    void read() {
+        readRoot();
         bool metadata = false;
         while (scanner_.next() == XmlScanner::Event::Start) {
             if (scanner_.name() == u"METADATA") {
+                if (metadata)
+                    fail(QStringLiteral("o pacote de dados tem mais de um <METADATA>"));
                 readMetadata();
                 metadata = true;
             } else if (scanner_.name() == u"ROWDATA") {
                 if (!metadata)
-                    fail(QStringLiteral("<ROWDATA> comes before <METADATA>"));
+                    fail(QStringLiteral("<ROWDATA> vem antes de <METADATA>"));
                 readRows();
             } else {
                 skip();
             }
         }
         if (!metadata)
-            fail(QStringLiteral("the packet has no <METADATA>"));
-        buildRecords();
-        return std::move(content_);
+            fail(QStringLiteral("o pacote de dados não tem <METADATA>"));
+        scanner_.next();  // only the end of the document may follow the root
     }
 
   private:
-    [[noreturn]] static void fail(const QString& problem) { throw XmlSyntaxError{problem}; }
+    // Anything but a DATAPACKET element first is not a data packet, whatever else it is.
+    void readRoot() {
+        XmlScanner::Event first = XmlScanner::Event::Done;
+        try {
+            first = scanner_.next();
+        } catch (const XmlSyntaxError&) {
+            notAPacket();
+        }
+        if (first != XmlScanner::Event::Start || scanner_.name() != u"DATAPACKET")
+            notAPacket();
+    }
 
     // Consumes the rest of the element whose start was just read.
     void skip() {
@@ -70,22 +99,28 @@ class PacketReader {
     }
 
     void readMetadata() {
+        PacketMetadata metadata;
         while (scanner_.next() == XmlScanner::Event::Start) {
             if (scanner_.name() == u"FIELDS") {
                 while (scanner_.next() == XmlScanner::Event::Start) {
                     if (scanner_.name() == u"FIELD")
-                        content_.fields.push_back(readField());
+                        fields_.push_back(readField());
                     skip();
                 }
             } else if (scanner_.name() == u"PARAMS") {
-                readParams();
+                readParams(metadata);
             } else {
                 skip();
             }
         }
+        metadata.fields = fields_;
+        sink_.metadata(std::move(metadata));
     }
 
     FieldDef readField() const {
+        if (fields_.size() >= static_cast<std::size_t>(packet_limits::kMaxFields))
+            fail(QStringLiteral("o pacote de dados tem mais de %1 campos")
+                     .arg(packet_limits::kMaxFields));
         FieldDef def;
         def.packet.attrName = attribute("attrname");
         const QString fieldName = attribute("fieldname");
@@ -93,21 +128,26 @@ class PacketReader {
         if (def.packet.attrName.isEmpty())
             def.packet.attrName = def.name;
         if (def.name.isEmpty())
-            fail(QStringLiteral("field %1 has no attrname").arg(content_.fields.size() + 1));
+            fail(QStringLiteral("o campo %1 não tem attrname").arg(fields_.size() + 1));
         def.packet.fieldType = attribute("fieldtype");
         def.packet.subtype = attribute("SUBTYPE");
         if (def.packet.fieldType.isEmpty())
-            fail(QStringLiteral("field '%1' has no fieldtype").arg(def.name));
+            fail(QStringLiteral("campo '%1': falta fieldtype").arg(echoedText(def.name)));
         if (def.packet.fieldType.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0)
-            fail(QStringLiteral("field '%1' is a nested dataset, which is not supported")
-                     .arg(def.name));
+            fail(QStringLiteral("campo '%1': um dataset aninhado (nested) não é aceito")
+                     .arg(echoedText(def.name)));
         const auto type = fieldTypeOfPacket(def.packet.fieldType, def.packet.subtype);
         if (!type)
-            fail(QStringLiteral("field '%1' has the unknown type '%2'")
-                     .arg(def.name, def.packet.fieldType));
+            fail(QStringLiteral("campo '%1': tipo desconhecido '%2'")
+                     .arg(echoedText(def.name), echoedText(def.packet.fieldType)));
         def.type = *type;
-        def.size = attribute("WIDTH").toInt();
-        def.scale = attribute("DECIMALS").toInt();
+        // WIDTH is a precision only for fixed-point numbers; elsewhere a size nothing
+        // allocates by. DECIMALS means something only for them.
+        const bool fixed = def.type == FieldType::Decimal;
+        def.size = declared(
+            def, "WIDTH", fixed ? packet_limits::kMaxFixedWidth : std::numeric_limits<int>::max());
+        if (fixed)
+            def.scale = declared(def, "DECIMALS", packet_limits::kMaxDecimals);
         def.required = isTrue(attribute("required"));
         def.packet.readOnly = isTrue(attribute("readonly"));
         def.packet.hidden = isTrue(attribute("hidden"));
@@ -115,64 +155,93 @@ class PacketReader {
         return def;
     }
 
-    void readParams() {
+    // A size the field declares, 0 when it declares none.
+    int declared(const FieldDef& def, const char* name, int largest) const {
+        const QString text = attribute(name);
+        if (text.isEmpty())
+            return 0;
+        const auto n = numberBetween(text, 0, largest);
+        if (!n)
+            fail(QStringLiteral("campo '%1': %2 \"%3\" não está entre 0 e %4")
+                     .arg(echoedText(def.name), QLatin1String(name), echoedText(text))
+                     .arg(largest));
+        return *n;
+    }
+
+    void readParams(PacketMetadata& metadata) {
         for (const auto& [key, value] : scanner_.attributes()) {
-            if (key == u"CHANGE_LOG") {
-                for (const QString& n : value.split(u' ', Qt::SkipEmptyParts))
-                    changeLog_.push_back(n.toInt());
-            } else {
-                content_.params.attributes.append({key.toString(), value});
-            }
+            if (key == u"CHANGE_LOG")
+                metadata.changeLog = changeLog(value);
+            else
+                metadata.params.attributes.append({key.toString(), value});
         }
         while (scanner_.next() == XmlScanner::Event::Start) {
             if (scanner_.name() == u"PARAM") {
                 Attributes param;
                 for (const auto& [key, value] : scanner_.attributes())
                     param.append({key.toString(), value});
-                content_.params.paramElements.append(param);
+                metadata.params.paramElements.append(param);
             }
             skip();
         }
+    }
+
+    static std::vector<int> changeLog(const QString& text) {
+        std::vector<int> numbers;
+        for (const QStringView n : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+            const auto number = numberBetween(n, 0, std::numeric_limits<int>::max());
+            if (!number)
+                fail(QStringLiteral("CHANGE_LOG com o número inválido \"%1\"").arg(echoedText(n)));
+            numbers.push_back(*number);
+        }
+        return numbers;
     }
 
     void readRows() {
         while (scanner_.next() == XmlScanner::Event::Start) {
             if (scanner_.name() == u"ROW")
-                rows_.push_back(readRow());
+                readRow();
             skip();
         }
     }
 
-    PacketRow readRow() {
-        PacketRow row;
-        row.values.resize(content_.fields.size());
+    void readRow() {
+        if (++rows_ > packet_limits::kMaxRows)
+            fail(QStringLiteral("o pacote de dados tem mais de %1 registros")
+                     .arg(packet_limits::kMaxRows));
+        std::vector<Value> values(fields_.size());
+        int state = 0;
         for (const auto& [key, text] : scanner_.attributes()) {
             if (key == u"RowState") {
-                row.state = text.toInt();
+                const auto n = numberBetween(text, 0, kLargestRowState);
+                if (!n)
+                    fail(QStringLiteral("registro %1: RowState \"%2\" inválido")
+                             .arg(rows_)
+                             .arg(echoedText(text)));
+                state = *n;
                 continue;
             }
             const int f = fieldOfAttribute(key);
             if (f < 0)
                 continue;
-            const FieldDef& def = content_.fields[static_cast<std::size_t>(f)];
+            const FieldDef& def = fields_[static_cast<std::size_t>(f)];
             auto value = parsePacketValue(def, text);
             if (!value)
-                fail(QStringLiteral("bad value \"%1\" for field '%2' of type %3 in row %4")
-                         .arg(text, def.name, def.packet.fieldType)
-                         .arg(rows_.size() + 1));
-            row.values[static_cast<std::size_t>(f)] = std::move(*value);
+                fail(QStringLiteral("campo '%1', registro %2: valor inválido \"%3\" para o tipo %4")
+                         .arg(echoedText(def.name))
+                         .arg(rows_)
+                         .arg(echoedText(text), echoedText(def.packet.fieldType)));
+            values[static_cast<std::size_t>(f)] = std::move(*value);
         }
-        return row;
+        sink_.row(std::move(values), state, rows_);
     }
 
     // Row attributes come in field order, so the field after the last one found is tried first.
     int fieldOfAttribute(QStringView name) {
-        const int count = static_cast<int>(content_.fields.size());
-        if (count == 0)
-            return -1;
+        const int count = static_cast<int>(fields_.size());
         for (int k = 0; k < count; ++k) {
             const int f = (lastField_ + 1 + k) % count;
-            if (content_.fields[static_cast<std::size_t>(f)].packet.attrName == name) {
+            if (fields_[static_cast<std::size_t>(f)].packet.attrName == name) {
                 lastField_ = f;
                 return f;
             }
@@ -180,117 +249,35 @@ class PacketReader {
         return -1;
     }
 
-    // --- change log ---
-
-    void buildRecords() {
-        for (std::size_t t = 0; t + 2 < changeLog_.size(); t += 3) {
-            const int row = changeLog_[t], previous = changeLog_[t + 1];
-            orderOf_.try_emplace(row, t / 3 + 1);
-            if (previous > 0)
-                previousOf_.try_emplace(row, previous);
-        }
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            addRecord(static_cast<int>(i));
-    }
-
-    void addRecord(int i) {
-        PacketRow& row = rows_[static_cast<std::size_t>(i)];
-        const int state = row.state;
-        if (state & kInserted) {
-            if (state & (kSuperseded | kDeleted))
-                return;  // an earlier version, or inserted and deleted
-            addVisible(i, RecordChange::Inserted, {});
-            return;
-        }
-        if (state & kSuperseded)
-            return;
-        const int original = originalOf(i);
-        if (state & kDeleted) {
-            content_.deleted.push_back(
-                {rows_[static_cast<std::size_t>(original)].values, orderOf(i)});
-        } else if ((state & kModified) && original != i) {
-            addVisible(i, RecordChange::Modified, rows_[static_cast<std::size_t>(original)].values);
-        } else {
-            addVisible(i, RecordChange::None, {});
-        }
-    }
-
-    void addVisible(int i, RecordChange change, std::vector<Value> original) {
-        auto record = std::make_unique<Record>();
-        record->values = std::move(rows_[static_cast<std::size_t>(i)].values);
-        record->original = std::move(original);
-        record->change = change;
-        record->changeOrder = change == RecordChange::None ? 0 : orderOf(i);
-        content_.records.push_back(std::move(record));
-    }
-
-    // The first version of the row at i: back along the change log's links to superseded
-    // rows or, without them, the superseded row written just before it.
-    int originalOf(int i) const {
-        int current = i;
-        for (std::size_t steps = 0; steps < rows_.size(); ++steps) {
-            const auto link = previousOf_.find(current + 1);
-            if (link == previousOf_.end())
-                break;
-            const int previous = link->second - 1;
-            if (!isSuperseded(previous))
-                break;
-            current = previous;
-        }
-        if (current == i && isSuperseded(i - 1))
-            return i - 1;
-        return current;
-    }
-
-    bool isSuperseded(int i) const {
-        return i >= 0 && i < static_cast<int>(rows_.size()) &&
-               (rows_[static_cast<std::size_t>(i)].state & kSuperseded);
-    }
-
-    std::uint64_t orderOf(int i) const {
-        const auto found = orderOf_.find(i + 1);
-        return found != orderOf_.end() ? found->second : static_cast<std::uint64_t>(i) + 1;
-    }
-
+    PacketText text_;
     XmlScanner scanner_;
-    TableContent content_;
-    std::vector<PacketRow> rows_;
-    std::vector<int> changeLog_;
-    std::map<int, int> previousOf_;         // 1-based row to the row it replaces
-    std::map<int, std::uint64_t> orderOf_;  // 1-based row to its first place in the log
+    DataPacketSink& sink_;
+    std::vector<FieldDef> fields_;
+    qint64 rows_ = 0;
     int lastField_ = -1;
 };
 
-bool declaresUtf8(const QByteArray& bytes) {
-    static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']utf-8["'])"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const qsizetype end = bytes.indexOf("?>");
-    if (!bytes.startsWith("<?xml") || end < 0)
-        return false;
-    return encoding.match(QString::fromLatin1(bytes.left(end))).hasMatch();
-}
-
 }  // namespace
 
-QString decodePacketText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (declaresUtf8(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
+void readDataPacket(QIODevice& input, const QString& source, DataPacketSink& sink) {
+    try {
+        PacketReader(input, sink).read();
+    } catch (const XmlSyntaxError& e) {
+        throw DatasetError(QStringLiteral("%1: %2").arg(echoedPath(source), e.problem));
     }
-    return ansi::decode(bytes);
+}
+
+void openPacketFile(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(echoedPath(file.fileName()), file.errorString()));
 }
 
 TableContent readDataPacket(const QByteArray& bytes, const QString& source) {
-    const QString text = decodePacketText(bytes);
-    try {
-        return PacketReader(text).read();
-    } catch (const XmlSyntaxError& e) {
-        throw DatasetError(QStringLiteral("%1: %2").arg(source, e.problem));
-    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readDataPacket(buffer, source);
 }
 
 }  // namespace albor

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace albor {
 namespace {
@@ -10,8 +12,9 @@ bool is(const QString& a, const char* b) {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
+// A short run of digits, as dates and times write them.
 std::optional<int> digits(QStringView text) {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > 5)
         return std::nullopt;
     int n = 0;
     for (const QChar c : text) {
@@ -64,12 +67,42 @@ std::optional<QDateTime> parseDateTime(QStringView text) {
     return QDateTime(*date, *time);
 }
 
-std::optional<Value> parseInteger(const QString& text) {
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    if (!ok)
+// The values a packet's integer type holds; ui8 only as far as a 64-bit value reaches.
+std::pair<std::int64_t, std::int64_t> integerRange(const QString& fieldType) {
+    const bool isUnsigned = fieldType.startsWith(u'u', Qt::CaseInsensitive);
+    const int bits = 8 * (fieldType.back().unicode() - u'0');
+    if (bits == 64)
+        return {isUnsigned ? 0 : std::numeric_limits<std::int64_t>::min(),
+                std::numeric_limits<std::int64_t>::max()};
+    if (isUnsigned)
+        return {0, (std::int64_t{1} << bits) - 1};
+    return {-(std::int64_t{1} << (bits - 1)), (std::int64_t{1} << (bits - 1)) - 1};
+}
+
+// Decimal digits with an optional sign, within the range of the field's packet type.
+std::optional<Value> parseInteger(const FieldDef& def, QStringView text) {
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty())
         return std::nullopt;
-    return Value(std::int64_t{n});
+    std::uint64_t magnitude = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9' ||
+            __builtin_mul_overflow(magnitude, std::uint64_t{10}, &magnitude) ||
+            __builtin_add_overflow(magnitude, static_cast<std::uint64_t>(c.unicode() - u'0'),
+                                   &magnitude))
+            return std::nullopt;
+    }
+    const auto [low, high] =
+        integerRange(def.packet.fieldType.isEmpty() ? QStringLiteral("i8") : def.packet.fieldType);
+    const std::uint64_t limit =
+        negative ? 0 - static_cast<std::uint64_t>(low) : static_cast<std::uint64_t>(high);
+    if (magnitude > limit)
+        return std::nullopt;
+    return Value(negative ? static_cast<std::int64_t>(0 - magnitude)
+                          : static_cast<std::int64_t>(magnitude));
 }
 
 std::optional<Value> parseFloat(const QString& text) {
@@ -84,7 +117,11 @@ std::optional<Value> parseFixed(const FieldDef& def, const QString& text) {
     const auto d = Decimal::parse(text);
     if (!d)
         return std::nullopt;
-    return Value(def.scale > 0 ? d->rescaled(def.scale) : *d);
+    try {
+        return Value(def.scale > 0 ? d->rescaled(def.scale) : *d);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;  // more digits than 64 bits hold at the field's scale
+    }
 }
 
 std::optional<Value> parseBoolean(const QString& text) {
@@ -197,7 +234,7 @@ std::optional<Value> parsePacketValue(const FieldDef& def, const QString& text) 
         case FieldType::TextBlob:
             return Value(text);
         case FieldType::Integer:
-            return parseInteger(text);
+            return parseInteger(def, text);
         case FieldType::Float:
             return parseFloat(text);
         case FieldType::Decimal:

@@ -1,23 +1,36 @@
 #include "platform/value/decimal.h"
 
 #include <QLocale>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace albor {
 namespace {
 
-constexpr std::int64_t pow10(int n) {
-    std::int64_t p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+[[noreturn]] void overflow() {
+    throw std::overflow_error("Decimal overflow");
+}
+
+// 10^n for the scales a Decimal has; 10^19 no longer fits in 64 bits.
+std::int64_t pow10(int n) {
+    static constexpr auto powers = [] {
+        std::array<std::int64_t, Decimal::kMaxScale + 1> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    if (n < 0 || n > Decimal::kMaxScale)
+        overflow();
+    return powers[static_cast<std::size_t>(n)];
 }
 
 std::int64_t scaleUp(std::int64_t units, int by) {
     std::int64_t r = 0;
     if (__builtin_mul_overflow(units, pow10(by), &r))
-        throw std::overflow_error("Decimal overflow");
+        overflow();
     return r;
 }
 
@@ -66,7 +79,20 @@ std::optional<Decimal> Decimal::fromDouble(double value) {
     return parse(QString::number(value, 'f', QLocale::FloatingPointShortest));
 }
 
+Decimal::Decimal(std::int64_t units, int scale) : units_(units), scale_(scale) {
+    if (scale < 0 || scale > kMaxScale)
+        overflow();
+}
+
+Decimal Decimal::operator-() const {
+    if (units_ == std::numeric_limits<std::int64_t>::min())
+        overflow();
+    return Decimal(-units_, scale_);
+}
+
 Decimal Decimal::rescaled(int scale) const {
+    if (scale < 0 || scale > kMaxScale)
+        overflow();
     if (scale >= scale_)
         return Decimal(scaleUp(units_, scale - scale_), scale);
     const std::int64_t div = pow10(scale_ - scale);
@@ -100,7 +126,7 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     auto [x, y] = aligned(a, b, scale);
     std::int64_t r = 0;
     if (__builtin_add_overflow(x, y, &r))
-        throw std::overflow_error("Decimal overflow");
+        overflow();
     return Decimal(r, scale);
 }
 

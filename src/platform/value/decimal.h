@@ -8,14 +8,16 @@
 namespace albor {
 
 // An exact decimal number: an integer count of units of 10^-scale, as Firebird
-// stores NUMERIC and DECIMAL. Money never passes through floating point.
+// stores NUMERIC and DECIMAL. Money never passes through floating point. Arithmetic that
+// would leave 64 bits throws std::overflow_error.
 class Decimal {
   public:
     static constexpr int kMaxScale = 18;
 
     constexpr Decimal() = default;
-    constexpr Decimal(std::int64_t units, int scale) : units_(units), scale_(scale) {}
-    static constexpr Decimal fromInteger(std::int64_t v) { return Decimal(v, 0); }
+    // Throws std::overflow_error for a scale outside 0 to kMaxScale.
+    Decimal(std::int64_t units, int scale);
+    static Decimal fromInteger(std::int64_t v) { return Decimal(v, 0); }
 
     // Parses "-1234.56", "+7", "0.5", ".5"; no grouping, no exponent. nullopt when not a number.
     static std::optional<Decimal> parse(const QString& text);
@@ -31,13 +33,14 @@ class Decimal {
     bool isNegative() const { return units_ < 0; }
 
     // The same value with another scale; digits dropped are rounded half away from zero.
+    // Throws std::overflow_error when the value does not fit or the scale is out of range.
     Decimal rescaled(int scale) const;
 
     // Plain text: optional "-", integer digits, "." and exactly scale() fraction digits.
     QString toString() const;
     double toDouble() const;
 
-    Decimal operator-() const { return Decimal(-units_, scale_); }
+    Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     Decimal& operator+=(const Decimal& o) { return *this = *this + o; }

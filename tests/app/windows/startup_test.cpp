@@ -2,6 +2,7 @@
 // it says when one is missing, and the list of entities.
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -39,6 +40,35 @@ TEST_F(StartupTest, AMissingCourtRevenueTableEndsTheProgramBeforeAnyConnection) 
     EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
     EXPECT_FALSE(window.installation().ConexaoAnt.isOpen());
     EXPECT_FALSE(window.installation().Conexao.isOpen());
+}
+
+// The databases are there: what stops the start is the settings file, named with its key.
+TEST_F(StartupTest, AnUnusableSettingsFileEndsTheProgramBeforeAnyConnection) {
+    installation.complete();
+    const QString where = "VORM.INI em " + QDir(installation.path()).absolutePath();
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray("\0\x01\x02garbage", 10), " não é um arquivo de configurações de texto"},
+        {"[OUTRA]\r\nAno=2012\r\n", " não tem a seção [VORM]"},
+        {"[VORM]\r\nAno=abcd\r\n",
+         ": Ano=abcd não é um exercício de quatro dígitos a partir de 1900"},
+    };
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem.toStdString());
+        QFile ini(installation.path() + "VORM.INI");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text);
+        ini.close();
+        endings.clear();
+        TFrmPrincipalalbor& window = makeWindow();
+        messages.expect({.title = "Atenção",
+                         .text = where + problem + "\rO Sistema será Finalizado!!!",
+                         .icon = Icon::Warning});
+
+        EXPECT_FALSE(window.FormShow());
+        EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
+        EXPECT_FALSE(window.installation().ConexaoAnt.isOpen());
+        EXPECT_FALSE(window.installation().Conexao.isOpen());
+    }
 }
 
 TEST_F(StartupTest, AClientLibraryThatCannotBeLoadedEndsTheProgramWithItsMessage) {

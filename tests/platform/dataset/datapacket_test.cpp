@@ -358,26 +358,26 @@ TEST(DataPacket, MalformedPacketsFailWithTheFileAndTheProblem) {
         QByteArray bytes;
         const char* problem;
     } cases[] = {
-        {good.left(good.size() - 30), "the packet is truncated inside <ROWDATA>"},
-        {good.left(good.indexOf("<ROW ") + 8), "the packet is truncated"},
-        {"", "the packet is empty"},
-        {"just some text", "the packet is empty"},
-        {"<?xml version=\"1.0\"?><ROOT/>", "the root element is <ROOT>, not <DATAPACKET>"},
+        {good.left(good.size() - 30), "o pacote de dados está truncado dentro de <ROWDATA>"},
+        {good.left(good.indexOf("<ROW ") + 8), "o pacote de dados está truncado"},
+        {"", "não é um pacote de dados"},
+        {"just some text", "não é um pacote de dados"},
+        {"<?xml version=\"1.0\"?><ROOT/>", "não é um pacote de dados"},
         {"<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>",
-         "<ROWDATA> comes before <METADATA>"},
-        {"<DATAPACKET Version=\"2.0\"></DATAPACKET>", "the packet has no <METADATA>"},
+         "<ROWDATA> vem antes de <METADATA>"},
+        {"<DATAPACKET Version=\"2.0\"></DATAPACKET>", "o pacote de dados não tem <METADATA>"},
         {QByteArray(good).replace("N=\"1\"", "N=\"1x\""),
-         "bad value \"1x\" for field 'N' of type i4 in row 1"},
+         "campo 'N', registro 1: valor inválido \"1x\" para o tipo i4"},
         {QByteArray(good).replace("20120101", "20120230"),
-         "bad value \"20120230\" for field 'D' of type date in row 1"},
+         "campo 'D', registro 1: valor inválido \"20120230\" para o tipo date"},
         {QByteArray(good).replace("fieldtype=\"i4\"", "fieldtype=\"i16\""),
-         "field 'N' has the unknown type 'i16'"},
+         "campo 'N': tipo desconhecido 'i16'"},
         {QByteArray(good).replace("fieldtype=\"i4\"", "fieldtype=\"nested\""),
-         "field 'N' is a nested dataset"},
-        {QByteArray(good).replace(" fieldtype=\"i4\"", ""), "field 'N' has no fieldtype"},
-        {QByteArray(good).replace("N=\"1\"", "N=\"&euro;\""), "unknown entity &euro;"},
-        {QByteArray(good).replace("N=\"1\"", "N=1"), "an attribute value is not quoted"},
-        {QByteArray(good).replace("</ROWDATA>", "</ROWS>"), "unexpected end tag </ROWS>"},
+         "campo 'N': um dataset aninhado (nested) não é aceito"},
+        {QByteArray(good).replace(" fieldtype=\"i4\"", ""), "campo 'N': falta fieldtype"},
+        {QByteArray(good).replace("N=\"1\"", "N=\"&euro;\""), "entidade desconhecida &euro;"},
+        {QByteArray(good).replace("N=\"1\"", "N=1"), "o valor de um atributo não está entre aspas"},
+        {QByteArray(good).replace("</ROWDATA>", "</ROWS>"), "marca de fim </ROWS> inesperada"},
     };
     for (const Case& c : cases) {
         const QString message = errorOf([&] {
@@ -385,7 +385,7 @@ TEST(DataPacket, MalformedPacketsFailWithTheFileAndTheProblem) {
             ds.loadFromBytes(c.bytes, QStringLiteral("C:/dados/RREO_ANEXO05.XML"));
         });
         EXPECT_TRUE(message.startsWith(QStringLiteral("C:/dados/RREO_ANEXO05.XML: ")) &&
-                    message.contains(QLatin1String(c.problem)))
+                    message.contains(QString::fromUtf8(c.problem)))
             << message.toStdString() << " / expected: " << c.problem;
     }
 }

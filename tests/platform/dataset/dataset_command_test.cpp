@@ -106,7 +106,32 @@ TEST_F(DatasetCommand, ExitStatusesForUsageAndForFiles) {
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_TRUE(run({dir.filePath(QStringLiteral("bad.xml"))})
-                    .err.contains(QStringLiteral("bad.xml: the packet is truncated")));
+                    .err.contains(QStringLiteral("bad.xml: o pacote de dados está truncado")));
+}
+
+TEST_F(DatasetCommand, JsonListsTheVisibleRowsAndNothingOfARefusedPacket) {
+    const QString changed = dir.filePath(QStringLiteral("changed.xml"));
+    // Row 1 deleted, row 2 superseded by row 3, row 4 inserted.
+    write(changed, plainPacket("<FIELD attrname=\"N\" fieldtype=\"i4\"/>",
+                               "<ROW RowState=\"2\" N=\"1\"/><ROW RowState=\"1\" N=\"2\"/>"
+                               "<ROW RowState=\"8\" N=\"20\"/><ROW RowState=\"4\" N=\"4\"/>",
+                               "<PARAMS CHANGE_LOG=\"1 0 2 3 2 8 4 0 4\"/>"));
+    const Outcome r = run({changed, QStringLiteral("--json")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonArray rows =
+        QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 2) << r.out.toStdString();
+    EXPECT_EQ(rows[0].toObject()[QStringLiteral("N")].toInteger(), 20);
+    EXPECT_EQ(rows[1].toObject()[QStringLiteral("N")].toInteger(), 4);
+
+    const QString late = dir.filePath(QStringLiteral("late.xml"));
+    write(late, plainPacket("<FIELD attrname=\"N\" fieldtype=\"i2\"/>",
+                            "<ROW N=\"1\"/><ROW N=\"2\"/><ROW N=\"70000\"/>"));
+    const Outcome refused = run({late, QStringLiteral("--json")});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
+    EXPECT_TRUE(refused.err.contains(QString::fromUtf8("campo 'N', registro 3: valor inválido")))
+        << refused.err.toStdString();
 }
 
 }  // namespace

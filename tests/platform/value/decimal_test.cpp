@@ -1,6 +1,8 @@
 #include "platform/value/decimal.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
 
 #include "platform/errors/error.h"
 #include "platform/value/value.h"
@@ -41,6 +43,22 @@ TEST(Decimal, RescaleRoundsHalfAwayFromZero) {
     EXPECT_EQ(Decimal(-12345, 3).rescaled(2).toString(), "-12.35");
     EXPECT_EQ(Decimal(12344, 3).rescaled(2).toString(), "12.34");
     EXPECT_EQ(Decimal(7, 0).rescaled(2).toString(), "7.00");
+}
+
+TEST(Decimal, WhatLeavesSixtyFourBitsIsAnOverflowNotAWrongValue) {
+    EXPECT_EQ(Decimal(1, 0).rescaled(18).toString(), "1.000000000000000000");
+    EXPECT_EQ(Decimal(INT64_MAX, 18).rescaled(0).toString(), "9");
+    const std::function<Decimal()> overflows[] = {
+        [] { return Decimal(1, 0).rescaled(19); },
+        [] { return Decimal(1, 0).rescaled(99); },
+        [] { return Decimal(1, 0).rescaled(-1); },
+        [] { return Decimal(10, 0).rescaled(18); },
+        [] { return Decimal(1, 19); },
+        [] { return -Decimal(INT64_MIN, 0); },
+        [] { return Decimal(INT64_MAX, 0) + Decimal(1, 0); },
+    };
+    for (const auto& overflow : overflows)
+        EXPECT_THROW(overflow(), std::overflow_error);
 }
 
 TEST(Value, ConversionsFollowTheDatasetReadingRules) {
