@@ -25,7 +25,7 @@ WindowOpener registerWindow(ui::MessageService& messages) {
         Window window({.Conexao = owner.installation().Conexao,
                        .messages = messages,
                        .CaminhoSistema = [](const QString& code) { return CaminhoSistema(code); },
-                       .workingYear = owner.ANO().toInt()},
+                       .workingYear = owner.installation().ANO().toInt()},
                       &owner);
         window.exec();
     };
