@@ -1,6 +1,7 @@
 #include "registers/class_rec.h"
 
 #include "app/errors/exception_handler.h"
+#include "registers/court_code_rules.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"
 #include "registers/revenue_classifier.h"
@@ -24,7 +25,9 @@ TFrmClassRec::TFrmClassRec(RegisterServices services, QWidget* parent)
            .saved = {QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"),
                      ui::Icon::Information},
            .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
-                        ui::Icon::Error}},
+                        ui::Icon::Error},
+           .codeRefusal = court_codes::revenueRefusal,
+           .asksAboutUnknownRevenueCodes = true},
           std::move(services), parent),
       consulta(new RevenueSearchBox({{QStringLiteral("Rec. Vorm"), QStringLiteral("CODRE")},
                                      {QStringLiteral("Rec. TCE"), kCodTce},
@@ -135,6 +138,7 @@ void TFrmClassRec::reclassificarClick() {
         const QString folder = services_.CaminhoSistema(QStringLiteral("TD"));
         RevenueClassifier::fromFile(folder + RevenueClassifier::kReferenceFileName)
             .classify(revenues());
+        rememberStoredCodes();
     }
     DBGrid1->refresh();
     services_.messages.show({QStringLiteral("Atenção"), QStringLiteral("Classificação Efetuada!"),

@@ -2,11 +2,18 @@
 
 #include "app/errors/exception_handler.h"
 #include "app/errors/trata_erro.h"
+#include "data/court_revenue_table.h"
 #include "platform/dataset/firebird_provider.h"
+#include "registers/court_code_rules.h"
 #include "registers/register_buttons.h"
 #include "registers/register_save.h"
 
 namespace albor {
+namespace {
+
+const QString kCodTce = QStringLiteral("COD_TCE");
+
+}  // namespace
 
 CourtCodeRegister::CourtCodeRegister(CourtCodeRegisterDefinition definition,
                                      RegisterServices services, QWidget* parent)
@@ -29,11 +36,6 @@ CourtCodeRegister::CourtCodeRegister(CourtCodeRegisterDefinition definition,
     resize(640, 480);
     Confirmar->setEnabled(false);
     Cds.setProvider(std::make_shared<FirebirdProvider>(services_.Conexao));
-    if (definition_.explainRefusals) {
-        ui::MessageService& messages = services_.messages;
-        Cds.setRefusalHandler(
-            [&messages](const Refusal& refusal) { TrataErro(refusal.message, {messages}); });
-    }
     DBGrid1->setSource(Cds, definition_.columns, handleException);
     DBGrid1->rowDelegate().setColours(definition_.rowColours);
     connectHandlers();
@@ -74,7 +76,78 @@ void CourtCodeRegister::FormShow() {
 void CourtCodeRegister::reopenRows() {
     Cds.close();
     Cds.open();
+    rememberStoredCodes();
     DBGrid1->refresh();
+}
+
+void CourtCodeRegister::rememberStoredCodes() {
+    storedCodes_.clear();
+    const int current = Cds.recNo();
+    for (Cds.first(); !Cds.eof(); Cds.next())
+        storedCodes_.push_back(Cds.fieldByName(kCodTce).asString());
+    if (current > 0)
+        Cds.setRecNo(current);
+}
+
+bool CourtCodeRegister::changedCodesCanBeSaved() {
+    if (Cds.state() == DatasetState::Edit || Cds.state() == DatasetState::Insert)
+        Cds.post();
+    CourtRevenueTable court;
+    bool courtLoaded = false;
+    const auto inCourtTable = [&](const QString& code) {
+        if (!courtLoaded) {
+            court.load(services_.CaminhoSistema(QStringLiteral("TD")) +
+                       CourtRevenueTable::kFileName);
+            courtLoaded = true;
+        }
+        return court.find(code) != nullptr;
+    };
+    const int current = Cds.recNo();
+    QStringList accepted;
+    std::size_t row = 0;
+    for (Cds.first(); !Cds.eof(); Cds.next(), ++row) {
+        const QString code = Cds.fieldByName(kCodTce).asString();
+        if (row < storedCodes_.size() && code == storedCodes_[row])
+            continue;
+        if (!codeCanBeSaved(code, accepted, inCourtTable)) {
+            focusCode(static_cast<int>(row));
+            return false;
+        }
+    }
+    if (current > 0)
+        Cds.setRecNo(current);
+    return true;
+}
+
+bool CourtCodeRegister::codeCanBeSaved(const QString& code, QStringList& accepted,
+                                       const std::function<bool(const QString&)>& inCourtTable) {
+    if (definition_.codeRefusal) {
+        if (const QString refusal = definition_.codeRefusal(Cds); !refusal.isEmpty()) {
+            services_.messages.show({QStringLiteral("Atenção"), refusal, ui::Icon::Warning});
+            return false;
+        }
+    }
+    const QString trimmed = code.trimmed();
+    if (!definition_.asksAboutUnknownRevenueCodes || trimmed.isEmpty() ||
+        accepted.contains(trimmed) || inCourtTable(trimmed))
+        return true;
+    const ui::Message question{QStringLiteral("Atenção"),
+                               court_codes::unknownRevenueQuestion(trimmed),
+                               ui::Icon::Question,
+                               {ui::Button::Yes, ui::Button::No},
+                               ui::Button::No};
+    if (services_.messages.show(question) != ui::Button::Yes)
+        return false;
+    accepted << trimmed;
+    return true;
+}
+
+void CourtCodeRegister::focusCode(int row) {
+    const auto column = std::find_if(definition_.columns.begin(), definition_.columns.end(),
+                                     [](const ui::GridColumn& c) { return c.field == kCodTce; });
+    DBGrid1->setCurrentIndex(DBGrid1->rows().index(
+        row, static_cast<int>(std::distance(definition_.columns.begin(), column))));
+    DBGrid1->setFocus();
 }
 
 void CourtCodeRegister::alterarClick() {
@@ -89,8 +162,15 @@ void CourtCodeRegister::alterarClick() {
 }
 
 void CourtCodeRegister::ConfirmarClick() {
-    if (!applyPendingChanges(Cds, services_.Conexao)) {
-        services_.messages.show(definition_.notSaved);
+    if (!changedCodesCanBeSaved())
+        return;
+    ui::MessageService& messages = services_.messages;
+    RefusalHandler explain;
+    if (definition_.explainRefusals)
+        explain = [&messages](const Refusal& refusal) { TrataErro(refusal.message, {messages}); };
+    if (const SaveResult result = applyPendingChanges(Cds, services_.Conexao, explain);
+        !result.committed) {
+        messages.show(withReasons(definition_.notSaved, result));
         return;
     }
     FecharClick();

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 #include "platform/dataset/client_dataset.h"
@@ -25,6 +26,12 @@ struct CourtCodeRegisterDefinition {
     bool alterOnDoubleClick = false;
     // Every row the database refuses is explained at once (TrataErro) before the outcome box.
     bool explainRefusals = false;
+    // What a court code changed in a row must be (the row being the dataset's current one):
+    // the refusal's text, or nothing when the code can be saved.
+    std::function<QString(ClientDataset& row)> codeRefusal = {};
+    // Court revenue codes: one that the court's table does not hold is saved only when the user
+    // says so, since a new table may lag behind the court.
+    bool asksAboutUnknownRevenueCodes = false;
 };
 
 // A register that lists rows in a grid, read-only until "&Alterar", after which a court code
@@ -54,6 +61,8 @@ class CourtCodeRegister : public QDialog {
     // Points the rows at their statement and at the table their changes go back to.
     void useRows(const QString& sql, const UpdateSettings& update);
     void reopenRows();
+    // The court codes as they are now count as stored (they were written another way).
+    void rememberStoredCodes();
     // Called after the buttons were switched: the window's own controls follow the mode.
     virtual void modeChanged(bool editing);
 
@@ -66,9 +75,16 @@ class CourtCodeRegister : public QDialog {
   private:
     void connectHandlers();
     void leaveEditMode();
+    // Every court code changed since the rows were read can be saved; otherwise, after its
+    // box, the grid is on that code's cell and false.
+    bool changedCodesCanBeSaved();
+    bool codeCanBeSaved(const QString& code, QStringList& accepted,
+                        const std::function<bool(const QString&)>& inCourtTable);
+    void focusCode(int row);
 
     CourtCodeRegisterDefinition definition_;
     ClientDataset Cds;
+    std::vector<QString> storedCodes_;  // by row, as last read or saved
 };
 
 }  // namespace albor

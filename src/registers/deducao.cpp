@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/errors/exception_handler.h"
+#include "registers/court_code_rules.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"
 
@@ -26,7 +27,9 @@ TFrmDeducao::TFrmDeducao(RegisterServices services, QWidget* parent)
                      ui::Icon::Information},
            .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
                         ui::Icon::Error},
-           .explainRefusals = true},
+           .explainRefusals = true,
+           .codeRefusal = court_codes::deductionRefusal,
+           .asksAboutUnknownRevenueCodes = true},
           std::move(services), parent),
       LblRec(new QLabel(this)),
       pesq(registerButton(QStringLiteral("Pesquisar (F1)"), this)) {

@@ -1,5 +1,6 @@
 #include "registers/entidade.h"
 
+#include "registers/court_code_rules.h"
 #include "registers/entity_register_texts.h"
 
 namespace albor {
@@ -13,7 +14,8 @@ TFrmEntidade::TFrmEntidade(RegisterServices services, QWidget* parent)
            .saved = kEntitySaved,
            .notSaved = kEntityNotSaved,
            .rowColours = kEntityRowColours,
-           .alterOnDoubleClick = true},
+           .alterOnDoubleClick = true,
+           .codeRefusal = court_codes::entityRefusal},
           std::move(services), parent) {
     useRows(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY NOME ASCENDING"),
             {QStringLiteral("TABEMPRESA"), UpdateMode::WhereAll, {}});

@@ -1,5 +1,6 @@
 #include "registers/fundos.h"
 
+#include "registers/court_code_rules.h"
 #include "registers/entity_register_texts.h"
 
 namespace albor {
@@ -14,7 +15,8 @@ TFrmFundos::TFrmFundos(RegisterServices services, QWidget* parent)
            .saved = kEntitySaved,
            .notSaved = kEntityNotSaved,
            .rowColours = kEntityRowColours,
-           .alterOnDoubleClick = true},
+           .alterOnDoubleClick = true,
+           .codeRefusal = court_codes::fundRefusal},
           std::move(services), parent) {
     useRows(QStringLiteral("SELECT * FROM CADFUNDO ORDER BY NOMEFUNDO ASCENDING"),
             {QStringLiteral("CADFUNDO"), UpdateMode::WhereAll, {}});

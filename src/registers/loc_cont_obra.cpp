@@ -5,6 +5,6 @@
 namespace albor {
 
 TFrmLocContObra::TFrmLocContObra(fb::Connection& conexao, QWidget* parent)
-    : PickList(conexao, kHeader, columnsNamed(contObraColumns()), parent) {}
+    : PickList(conexao, kHeader, readOnlyColumns(contObraColumns()), parent) {}
 
 }  // namespace albor

@@ -5,6 +5,6 @@
 namespace albor {
 
 TFrmLocObra::TFrmLocObra(fb::Connection& conexao, QWidget* parent)
-    : PickList(conexao, kHeader, columnsNamed(obraColumns()), parent) {}
+    : PickList(conexao, kHeader, readOnlyColumns(obraColumns()), parent) {}
 
 }  // namespace albor

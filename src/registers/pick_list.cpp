@@ -40,6 +40,11 @@ PickList::PickList(fb::Connection& conexao, const QString& header,
     connect(Confirmar, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    // Enter chooses the row, as a double click does.
+    connect(DBGrid1, &ui::DataGrid::keyPressed, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            accept();
+    });
 }
 
 void PickList::showRows(const QString& sql) {
@@ -49,11 +54,11 @@ void PickList::showRows(const QString& sql) {
     DBGrid1->refresh();
 }
 
-std::vector<ui::GridColumn> columnsNamed(const QStringList& fields) {
-    std::vector<ui::GridColumn> columns;
-    for (const QString& field : fields)
-        columns.push_back({field, field, true});
-    return columns;
+std::vector<ui::GridColumn> readOnlyColumns(const std::vector<ColumnCaption>& columns) {
+    std::vector<ui::GridColumn> grid;
+    for (const ColumnCaption& column : columns)
+        grid.push_back({column.field, column.caption, true});
+    return grid;
 }
 
 }  // namespace albor

@@ -8,12 +8,13 @@
 #include "platform/dataset/client_dataset.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ui/qt/data_grid.h"
+#include "registers/works_registers.h"
 
 namespace albor {
 
 // A small modal list to choose one row from: a header band, a read-only grid and the buttons
-// "Confirmar" (Accepted; also a double click on the grid) and "Cancelar" (also Escape). The
-// caller gives the statement whose rows it lists.
+// "Confirmar" (Accepted; also a double click or Enter on the grid) and "Cancelar" (also Escape).
+// The caller gives the statement whose rows it lists.
 class PickList : public QDialog {
     Q_OBJECT
 
@@ -35,8 +36,7 @@ class PickList : public QDialog {
     ClientDataset rows_;
 };
 
-// One column per field, captioned with the field's name, as a grid without columns of its
-// own shows a dataset.
-std::vector<ui::GridColumn> columnsNamed(const QStringList& fields);
+// Read-only columns with their captions.
+std::vector<ui::GridColumn> readOnlyColumns(const std::vector<ColumnCaption>& columns);
 
 }  // namespace albor

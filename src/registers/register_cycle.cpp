@@ -44,17 +44,33 @@ bool RegisterCycle::alter() {
     return true;
 }
 
-SaveOutcome RegisterCycle::confirm() {
+QString RegisterCycle::fieldToFix() {
+    ui::Message box = definition_.texts.mandatory;
     for (const MandatoryField& mandatory : definition_.mandatory) {
         if (!rows_.fieldByName(mandatory.field).asString().trimmed().isEmpty())
             continue;
-        ui::Message box = definition_.texts.mandatory;
         box.text = mandatory.message;
         tell(box);
-        return {false, mandatory.field};
+        return mandatory.field;
     }
-    if (!applyPendingChanges(rows_, conexao_)) {
-        tell(definition_.texts.notSaved);
+    for (const FieldCheck& check : definition_.checks) {
+        const Field field = rows_.fieldByName(check.field);
+        if (field.asString().trimmed().isEmpty())
+            continue;
+        box.text = check.refusal(field);
+        if (box.text.isEmpty())
+            continue;
+        tell(box);
+        return check.field;
+    }
+    return {};
+}
+
+SaveOutcome RegisterCycle::confirm() {
+    if (QString field = fieldToFix(); !field.isEmpty())
+        return {false, field};
+    if (const SaveResult result = applyPendingChanges(rows_, conexao_); !result.committed) {
+        tell(withReasons(definition_.texts.notSaved, result));
         return {};
     }
     tell(definition_.texts.saved);
@@ -75,10 +91,19 @@ void RegisterCycle::remove() {
         tell(definition_.texts.noneToDelete);
         return;
     }
+    if (definition_.deletionRefusal) {
+        if (QString refusal = definition_.deletionRefusal(conexao_, rows_); !refusal.isEmpty()) {
+            ui::Message box = definition_.texts.mandatory;
+            box.text = refusal;
+            tell(box);
+            return;
+        }
+    }
     if (tell(definition_.texts.deleteQuestion) != ui::Button::Yes)
         return;
     rows_.deleteRecord();
-    if (applyPendingChanges(rows_, conexao_)) {
+    const SaveResult result = applyPendingChanges(rows_, conexao_);
+    if (result.committed) {
         tell(definition_.texts.deleted);
         return;
     }
@@ -86,7 +111,7 @@ void RegisterCycle::remove() {
     // behind a deletion that every later save would try again.
     if (!editing_)
         reread();
-    tell(definition_.texts.notDeleted);
+    tell(withReasons(definition_.texts.notDeleted, result));
 }
 
 bool RegisterCycle::codeExists(const QString& typed) {

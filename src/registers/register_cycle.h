@@ -16,6 +16,13 @@ struct MandatoryField {
     QString message;
 };
 
+// What a filled field's value must be for the files to carry it: the refusal's text, or
+// nothing when the value can be saved. An empty field is the mandatory list's business.
+struct FieldCheck {
+    QString field;
+    std::function<QString(const Field& field)> refusal;
+};
+
 // The boxes of the cycle; the works registers' by default. The mandatory-field box takes its
 // text from the field.
 struct RegisterTexts {
@@ -51,15 +58,19 @@ struct RegisterDefinition {
     // A statement with one parameter, the code as typed: a row back means the code exists.
     QString codeCheckSql;
     std::vector<MandatoryField> mandatory;  // in checking order
+    std::vector<FieldCheck> checks;         // after the mandatory fields, in this order
+    // Why the current row may not be deleted (rows of other registers name it), or nothing.
+    std::function<QString(fb::Connection& conexao, ClientDataset& row)> deletionRefusal = {};
     // Values a new row starts with besides its key.
     std::function<void(ClientDataset& row)> newRowValues = {};
     RegisterTexts texts = {};
 };
 
-// How a "Confirmar" ended: saved, or not, and then the mandatory field found empty, if any.
+// How a "Confirmar" ended: saved, or not, and then the field to fix (a mandatory one found
+// empty, or one whose value was refused), if any.
 struct SaveOutcome {
     bool saved = false;
-    QString emptyField;
+    QString fieldToFix;
 };
 
 // The cycle of a register window without its widgets: a working copy of the whole table with
@@ -81,12 +92,14 @@ class RegisterCycle {
     void include();
     // "Alterar": edits the current row; false, after its message, when there is none.
     bool alter();
-    // "Confirmar": checks the mandatory fields in order, then saves. Saved, it browses again
-    // with the table read anew (the new row with its key); otherwise it keeps editing.
+    // "Confirmar": checks the mandatory fields in order, then the values, then saves. Saved, it
+    // browses again with the table read anew (the new row with its key); otherwise it keeps
+    // editing.
     SaveOutcome confirm();
     // "Cancelar": drops what was not saved, reads the table again and browses.
     void cancel();
-    // "Excluir": asks, then deletes the current row at once; the mode stays as it was.
+    // "Excluir": refuses a row that others still name, otherwise asks, then deletes the current
+    // row at once; the mode stays as it was.
     void remove();
 
     // Whether the code typed in the code edit exists (the code is bound, never spliced).
@@ -96,6 +109,8 @@ class RegisterCycle {
 
   private:
     ui::Button tell(const ui::Message& message) { return messages_.show(message); }
+    // The first field that stops the save, after its warning; empty when none does.
+    QString fieldToFix();
     void reread();
 
     RegisterDefinition definition_;

@@ -18,6 +18,8 @@ struct RegisterServices {
     std::function<QString(const QString& code)> CaminhoSistema;
     // Shows a window the register opens (a search window) modally; returns its result.
     std::function<int(QDialog&)> showModal = [](QDialog& window) { return window.exec(); };
+    // The fiscal year worked on, where the calendar of a blank date opens (0: the present one).
+    int workingYear = 0;
 };
 
 }  // namespace albor

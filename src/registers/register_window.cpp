@@ -25,11 +25,6 @@ QToolButton* toolButton(const char* name, const QString& caption, QToolBar* bar)
     return button;
 }
 
-bool isNavigationKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down ||
-           key == Qt::Key_Up;
-}
-
 // Leaving a control for another of the same window; not the window losing the focus to
 // another one (a pick list) or to a menu.
 bool leavesForAnotherControl(const QEvent* event) {
@@ -109,7 +104,7 @@ RegisterWindow::RegisterWindow(RegisterDefinition definition, RegisterForm form,
     BtnConfirma->setEnabled(false);
     buildLayout(buildEdits());
     locempresa->setVisible(DBEdit4 != nullptr);
-    DBGrid1->setSource(rows(), columnsNamed(form_.gridColumns), handleException);
+    DBGrid1->setSource(rows(), readOnlyColumns(form_.gridColumns), handleException);
     DBGrid1->rowDelegate().setColours(form_.rowColours);
     connectHandlers();
 }
@@ -118,9 +113,14 @@ QWidget* RegisterWindow::buildEdits() {
     auto* panel = new QWidget(this);
     FormGrid form(panel);
     QWidget* previous = nullptr;
+    QString caption;
     for (const FormField& field : form_.fields) {
         ui::FieldControl* control = makeControl(field, panel);
         controls_.push_back(control);
+        // A second box goes by its first one's label ("Mês/Ano Refer.").
+        if (!field.label.isEmpty())
+            caption = field.label;
+        control->setCaption(caption);
         QWidget* widget = control->widget();
         markDataAware(widget);
         widget->setObjectName(field.field);
@@ -143,9 +143,12 @@ ui::FieldControl* RegisterWindow::makeControl(const FormField& field, QWidget* p
         case FieldKind::LongText:
             control = new ui::FieldEdit(field.field, parent);
             break;
-        case FieldKind::Date:
-            control = new ui::FieldDateEdit(field.field, parent);
+        case FieldKind::Date: {
+            auto* date = new ui::FieldDateEdit(field.field, parent);
+            date->setWorkingYear(services_.workingYear);
+            control = date;
             break;
+        }
         case FieldKind::Choice:
             return new ui::FieldRadioGroup(field.field, field.label, field.choices, parent);
     }
@@ -215,17 +218,25 @@ bool RegisterWindow::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     guarded([this, key] { DBEdit4KeyDown(key); });
-    // A date edit would also step its date by the arrow; the other edits go on with the key.
-    return isNavigationKey(key) && qobject_cast<QDateEdit*>(watched) != nullptr;
+    return false;
 }
 
-// Escape would close the window and drop the row being edited; only the close box does that.
+// Escape does what "Fechar" does; a row being edited is only dropped after the user says so.
 void RegisterWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    event->accept();
+    guarded([this] {
+        const ui::Message drop{QStringLiteral("Atenção"),
+                               QStringLiteral("Deseja cancelar as alterações do registro?"),
+                               ui::Icon::Question,
+                               {ui::Button::Yes, ui::Button::No},
+                               ui::Button::No};
+        if (!BtnConfirma->isEnabled() || services_.messages.show(drop) == ui::Button::Yes)
+            BtnFecharClick();
+    });
 }
 
 void RegisterWindow::FormShow() {
@@ -292,8 +303,8 @@ void RegisterWindow::BtnConfirmaClick() {
         return;
     }
     showRecord();
-    if (QWidget* empty = control(outcome.emptyField))
-        empty->setFocus();
+    if (QWidget* toFix = control(outcome.fieldToFix))
+        toFix->setFocus();
 }
 
 void RegisterWindow::BtnFecharClick() {

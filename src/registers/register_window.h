@@ -41,8 +41,8 @@ struct PickListUse {
 // What a register window shows besides its cycle.
 struct RegisterForm {
     QString header;
-    std::vector<FormField> fields;  // in tab order; the code field's edit is DBEdit4
-    QStringList gridColumns;        // every column of the table
+    std::vector<FormField> fields;           // in tab order; the code field's edit is DBEdit4
+    std::vector<ColumnCaption> gridColumns;  // every column of the table
     PickListUse pickList;
     ui::RowColours rowColours = ui::RegisterRowDelegate::kWorksColours;
 };

@@ -17,6 +17,8 @@ namespace {
 
 // Locked edits on a light grey, their choices cleared.
 const SwitchLook kLook{QColor(232, 232, 232), true};
+// A unit is its power, organ and unit.
+const QString kUnitKey = QStringLiteral("PODER;ORGAO;UNIDADE");
 const ui::RowColours kRowColours{{234, 244, 234}, Qt::white, {247, 222, 156}, Qt::black};
 
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
@@ -58,6 +60,7 @@ QWidget* TFrmUnidadeOrcam::buildEdits() {
     const auto add = [&](ui::FieldControl* control, const QString& label, int row, int column,
                          int span = 1) {
         controls_.push_back(control);
+        control->setCaption(label);
         markDataAware(control->widget());
         grid->addWidget(new QLabel(label, panel), row, column);
         grid->addWidget(control->widget(), row, column + 1, 1, span);
@@ -68,6 +71,7 @@ QWidget* TFrmUnidadeOrcam::buildEdits() {
     DBEdit4 = new ui::FieldEdit(QStringLiteral("NOME"), panel);
     DBEdit5 = new ui::FieldEdit(QStringLiteral("LEI_NUMERO"), panel);
     DBDateEdit1 = new ui::FieldDateEdit(QStringLiteral("DT_LEI"), panel);
+    DBDateEdit1->setWorkingYear(services_.workingYear);
     add(DBEdit1, QStringLiteral("Poder"), 0, 0);
     add(DBEdit2, QStringLiteral("Orgão"), 0, 2);
     add(DBEdit3, QStringLiteral("Unid."), 0, 4);
@@ -173,18 +177,37 @@ void TFrmUnidadeOrcam::btnalterarClick() {
     DBEdit5->setFocus();
 }
 
-// Saved or not, the rows are read again: a refused change is lost with its message.
+// Saved or not, the rows are read again and the window browses on the unit it was editing:
+// a refused change is lost with its message, never left armed over another unit.
 void TFrmUnidadeOrcam::btnokClick() {
+    if (DBEdit5->text().trimmed().isEmpty()) {
+        services_.messages.show({QStringLiteral("Atenção"),
+                                 QStringLiteral("Campo Lei Nº Obrigatório!!!"), ui::Icon::Warning});
+        DBEdit5->setFocus();
+        return;
+    }
     for (ui::FieldControl* control :
          {static_cast<ui::FieldControl*>(DBEdit5), static_cast<ui::FieldControl*>(DBDateEdit1)})
         control->store(CdsUnidade);
-    if (applyPendingChanges(CdsUnidade, services_.Conexao)) {
-        browseMode();
-    } else {
-        services_.messages.show({QStringLiteral("Erro"),
-                                 QStringLiteral("Erro ao Gravar os Dados!!!"), ui::Icon::Error});
-    }
+    const std::vector<Value> unit = currentUnit();
+    const SaveResult result = applyPendingChanges(CdsUnidade, services_.Conexao);
+    browseMode();
     reopenRows();
+    if (CdsUnidade.locate(kUnitKey, unit))
+        DBGrid1->showCursor();
+    showRecord();
+    if (!result.committed) {
+        services_.messages.show(withReasons(
+            {QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar os Dados!!!"), ui::Icon::Error},
+            result));
+    }
+}
+
+std::vector<Value> TFrmUnidadeOrcam::currentUnit() {
+    std::vector<Value> key;
+    for (const QString& field : kUnitKey.split(u';'))
+        key.push_back(CdsUnidade.fieldByName(field).value());
+    return key;
 }
 
 void TFrmUnidadeOrcam::btncancelClick() {

@@ -54,6 +54,7 @@ class TFrmUnidadeOrcam : public QDialog {
     void editMode();
     void reopenRows();
     void showRecord();
+    std::vector<Value> currentUnit();
 
     RegisterServices services_;
     ClientDataset CdsUnidade{QStringLiteral("CdsUnidade")};

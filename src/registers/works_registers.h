@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
+#include <vector>
 
 #include "registers/register_cycle.h"
 
@@ -13,10 +14,16 @@ RegisterDefinition contratoObraDefinition();
 RegisterDefinition acompObraDefinition();
 RegisterDefinition aditObraDefinition();
 
+// A column of a table and the caption its grids give it: the label of its edit.
+struct ColumnCaption {
+    QString field;
+    QString caption;
+};
+
 // Every column of each table, in the order of its definition.
-QStringList obraColumns();
-QStringList contObraColumns();
-QStringList acompObraColumns();
-QStringList aditObraColumns();
+std::vector<ColumnCaption> obraColumns();
+std::vector<ColumnCaption> contObraColumns();
+std::vector<ColumnCaption> acompObraColumns();
+std::vector<ColumnCaption> aditObraColumns();
 
 }  // namespace albor

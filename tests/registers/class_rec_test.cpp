@@ -268,6 +268,60 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Both rows of a revenue listed twice change; the second change must not miss the row that
 // the first one already wrote.
+// What the revenue file cannot carry (not the court's eight digits) is refused when saving; an
+// empty code is left for the revenue file to log. A code absent from the court's table is asked
+// about, No the default, and once per code however many rows have it.
+TEST_F(RevenueClassificationWindow, ACodeTheFileCannotCarryIsRefusedAndAnUnknownOneAskedAbout) {
+    const QString invalid =
+        " da receita 1.1.1.2.02.00 é inválido!!!\rInforme os 8 dígitos do código da tabela do "
+        "TCE/QZ.";
+    const ExpectedMessage unknown = question(
+        "O código 11129999 não consta da tabela do TCE/QZ. Gravar assim mesmo?", Button::No);
+    ExpectedMessage unknownTaken = unknown;
+    unknownTaken.answer = Button::Yes;
+    const struct {
+        QString typed;
+        std::optional<ExpectedMessage> box;
+        QString stored;
+    } cases[] = {
+        {"ABCD",
+         ExpectedMessage{.title = "Atenção",
+                         .text = "O código Receita TCE/QZ \"ABCD\"" + invalid,
+                         .icon = Icon::Warning},
+         "11120200"},
+        {"11120200123456789012",
+         ExpectedMessage{.title = "Atenção",
+                         .text = "O código Receita TCE/QZ \"11120200123456789012\"" + invalid,
+                         .icon = Icon::Warning},
+         "11120200"},
+        {"11129999", unknown, "11120200"},
+        {"11129999", unknownTaken, "11129999"},
+        {"11120400", std::nullopt, "11120400"},
+        {"", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const auto window = open();
+        window->alterar->click();
+        typeCode(*window, 0, c.typed);
+        typeCode(*window, 1, c.typed);
+        if (c.box)
+            messages.expect(*c.box);
+        if (c.stored == c.typed)
+            messages.expect(kSaved);
+        window->Confirmar->click();
+        messages.verifyAllShown();
+        EXPECT_EQ(storedCodes()["1.1.1.2.02.00"], c.stored);
+        if (c.stored != c.typed) {
+            EXPECT_EQ(currentRow(*window), 0);
+        }
+        window->FecharClick();
+        window->FecharClick();
+        db.connection().execute(
+            "UPDATE RECTAB SET COD_TCE = '11120200' WHERE CODRE STARTING WITH '1.1.1.2'");
+    }
+}
+
 TEST_F(RevenueClassificationWindow, ARevenueListedTwiceIsSavedWhenBothRowsChange) {
     const auto window = open(choosing(QStringLiteral("17210102")));
     goTo(*window, 3);
@@ -330,6 +384,7 @@ TEST_F(RevenueClassificationWindow, ARefusedRowRollsTheSaveBack) {
 
     messages.expect(kNotSaved);
     window->Confirmar->click();
+    EXPECT_TRUE(messages.shown().back().details.contains("CK_NOT_MULTAS"));
     EXPECT_EQ(ErrosGravacao, 1);
     EXPECT_EQ(storedCodes(), storedAtStart);
     EXPECT_FALSE(conexao().inTransaction());

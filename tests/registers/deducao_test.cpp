@@ -12,6 +12,7 @@
 namespace albor::test {
 namespace {
 
+using ui::Button;
 using ui::Icon;
 
 const ui::ExpectedMessage kSaved{
@@ -20,6 +21,19 @@ const ui::ExpectedMessage kNotSaved{
     .title = "Erro", .text = "Erro ao efetuar a Alteração!", .icon = Icon::Error};
 const ui::ExpectedMessage kNoMovement{
     .title = "Erro", .text = "Receita do TCE/QZ não pode receber Movimento!", .icon = Icon::Error};
+
+ui::ExpectedMessage warning(const QString& text) {
+    return {.title = "Atenção", .text = text, .icon = Icon::Warning};
+}
+
+ui::ExpectedMessage unknownCodeQuestion(const QString& code, Button answer) {
+    return {.title = "Atenção",
+            .text = "O código " + code + " não consta da tabela do TCE/QZ. Gravar assim mesmo?",
+            .icon = Icon::Question,
+            .answer = answer,
+            .buttons = std::vector{Button::Yes, Button::No},
+            .defaultButton = Button::No};
+}
 
 class DeductionWindow : public RegisterTest {
   protected:
@@ -178,15 +192,53 @@ TEST_F(DeductionWindow, ARefusedRowIsExplainedThenTheSaveIsRolledBack) {
     typeInCell(*window->DBGrid1, 0, 2, "91120200");
     typeInCell(*window->DBGrid1, 1, 2, "91999999");
     db.connection().execute("UPDATE RECORC_DEDUCOES SET VALOR = 10 WHERE CODRE = '9517210102'");
+    messages.expect(unknownCodeQuestion("91999999", Button::Yes));
     messages.expect({.title = "Erro",
                      .text = "Ocorreram Problemas...\rRecord not found or changed by another user",
                      .icon = Icon::Error,
                      .owner = ui::Owner::None});
     messages.expect(kNotSaved);
     window->Confirmar->click();
+    EXPECT_EQ(messages.shown().back().details, "Record not found or changed by another user");
     EXPECT_EQ(storedRegister(), QStringList({"", "97210102"}));
     EXPECT_EQ(codes(*window), QStringList({"91120200", "91999999"}));
     EXPECT_TRUE(window->Confirmar->isEnabled());
+}
+
+// A deduction's court code is mandatory and the court's eight digits; one absent from the
+// court's table is asked about, No the default. Whatever stops the save leaves the grid on the
+// code's cell and the database as it was.
+TEST_F(DeductionWindow, ACodeTheFileCannotCarryIsRefusedAndAnUnknownOneAskedAbout) {
+    const QString invalid =
+        " da receita 9517210102 é inválido!!!\rInforme os 8 dígitos do código da tabela do TCE/QZ.";
+    const struct {
+        QString typed;
+        ui::ExpectedMessage box;
+        QString stored;
+    } cases[] = {
+        {"", warning("Campo Receita TCE/QZ da receita 9517210102 Obrigatório!!!"), "97210102"},
+        {"9112", warning("O código Receita TCE/QZ \"9112\"" + invalid), "97210102"},
+        {"91I20200", warning("O código Receita TCE/QZ \"91I20200\"" + invalid), "97210102"},
+        {"91999999", unknownCodeQuestion("91999999", Button::No), "97210102"},
+        {"91999999", unknownCodeQuestion("91999999", Button::Yes), "91999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        registerScheme();
+        const auto window = open();
+        window->alterar->click();
+        typeInCell(*window->DBGrid1, 1, 2, c.typed);
+        messages.expect(c.box);
+        if (c.stored == c.typed)
+            messages.expect(kSaved);
+        window->Confirmar->click();
+        messages.verifyAllShown();
+        EXPECT_EQ(storedRegister(), QStringList({"", c.stored}));
+        if (c.stored != c.typed) {
+            EXPECT_EQ(window->DBGrid1->currentIndex(), window->DBGrid1->rows().index(1, 2));
+        }
+        db.connection().execute("DELETE FROM RECORC_DEDUCOES");
+    }
 }
 
 TEST_F(DeductionWindow, CancelDropsTheChangeAndCloseEndsTheWindow) {

@@ -29,6 +29,8 @@ struct CourtCodeCase {
     int codeColumn;
     QString codesSql;      // the stored codes in the listing's order
     QString changeBehind;  // changes the second listed row's other columns, in another session
+    QString firstOwner;    // the first listed row, as the register's messages name it
+    bool codeMandatory;
 };
 
 void PrintTo(const CourtCodeCase& c, std::ostream* out) {
@@ -44,7 +46,9 @@ const CourtCodeCase kEntities{
     {"0201", "", "0101"},
     1,
     "SELECT COD_TCE FROM TABEMPRESA ORDER BY NOME",
-    "UPDATE TABEMPRESA SET CEP = '78000000' WHERE EMPRESA = 2"};
+    "UPDATE TABEMPRESA SET CEP = '78000000' WHERE EMPRESA = 2",
+    "da entidade AUTARQUIA DE ÁGUA",
+    true};
 
 const CourtCodeCase kFunds{
     "funds",
@@ -55,7 +59,9 @@ const CourtCodeCase kFunds{
     {"0401", "", "0301"},
     2,
     "SELECT COD_TCE FROM CADFUNDO ORDER BY NOMEFUNDO",
-    "UPDATE CADFUNDO SET CEP = '78000000' WHERE FUNDO = 3"};
+    "UPDATE CADFUNDO SET CEP = '78000000' WHERE FUNDO = 3",
+    "do fundo ASSISTÊNCIA",
+    false};
 
 class CourtCodeRegisterWindow : public RegisterTest,
                                 public ::testing::WithParamInterface<CourtCodeCase> {
@@ -171,6 +177,7 @@ TEST_P(CourtCodeRegisterWindow, ARefusedRowRollsTheWholeSaveBack) {
     db.connection().execute(GetParam().changeBehind);
     messages.expect(kNotSaved);
     window->Confirmar->click();
+    EXPECT_EQ(messages.shown().back().details, "Record not found or changed by another user");
     EXPECT_EQ(stored(), GetParam().codes);
     EXPECT_EQ(ErrosGravacao, 1);
     expectEditMode(*window);
@@ -180,6 +187,48 @@ TEST_P(CourtCodeRegisterWindow, ARefusedRowRollsTheWholeSaveBack) {
     window->Confirmar->click();
     EXPECT_EQ(stored(), GetParam().codes);
     expectEditMode(*window);
+}
+
+// A code the files' headers cannot carry (not 4 characters, or holding blanks) is refused when
+// saving: its message names the row, the grid goes to its cell, nothing is written.
+TEST_P(CourtCodeRegisterWindow, ACodeTheHeaderCannotCarryIsRefusedWhenSaving) {
+    const CourtCodeCase& c = GetParam();
+    for (const QString typed : {"31", "31ab5", "0123456789", "3 1a", " 031"}) {
+        SCOPED_TRACE(typed.toStdString());
+        const auto window = open();
+        window->alterar->click();
+        typeCode(*window, 0, typed);
+        typeCode(*window, 1, "0999");
+        messages.expect({.title = "Atenção",
+                         .text = "O Cód. TCE/QZ \"" + typed + "\" " + c.firstOwner +
+                                 " é inválido!!!\rInforme exatamente 4 caracteres, sem espaços.",
+                         .icon = Icon::Warning});
+        window->Confirmar->click();
+        messages.verifyAllShown();
+        EXPECT_EQ(stored(), c.codes);
+        expectEditMode(*window);
+        EXPECT_EQ(window->DBGrid1->currentIndex(), window->DBGrid1->rows().index(0, c.codeColumn));
+        EXPECT_TRUE(window->DBGrid1->hasFocus());
+    }
+}
+
+// An entity's code is mandatory; a fund may have none (the run refuses it when it is chosen).
+TEST_P(CourtCodeRegisterWindow, AnEmptyCodeIsRefusedOnlyForAnEntity) {
+    const CourtCodeCase& c = GetParam();
+    const auto window = open();
+    window->alterar->click();
+    typeCode(*window, 0, "");
+    QStringList expected = c.codes;
+    if (c.codeMandatory) {
+        messages.expect({.title = "Atenção",
+                         .text = "Campo Cód. TCE/QZ " + c.firstOwner + " Obrigatório!!!",
+                         .icon = Icon::Warning});
+    } else {
+        messages.expect(kSaved);
+        expected[0] = "";
+    }
+    window->Confirmar->click();
+    EXPECT_EQ(stored(), expected);
 }
 
 TEST_P(CourtCodeRegisterWindow, CancelDropsTheTypedCodesAndCloseEndsTheWindow) {

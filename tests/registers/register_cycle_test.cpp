@@ -25,6 +25,7 @@ class WorksCycle : public RegisterTest {
     void work(int codigo, const QString& objetivo) {
         db.insert("ALBOR_OBRA", {{"CODIGO", codigo},
                                  {"EMPRESA", 1},
+                                 {"DESCRICAO", "OBRA " + objetivo},
                                  {"OBJETIVO", objetivo},
                                  {"LOCALIZACAO", "CENTRO"},
                                  {"CODCIDADE", "123456"},
@@ -67,6 +68,7 @@ TEST_F(WorksCycle, ANewRowIsSavedWithTheKeyTheDatabaseGivesAndComesFirst) {
     works.include();
     for (const auto& [field, value] :
          std::vector<std::pair<QString, Value>>{{"EMPRESA", 1},
+                                                {"DESCRICAO", "PONTE SOBRE O RIO"},
                                                 {"OBJETIVO", "PONTE"},
                                                 {"LOCALIZACAO", "RIO"},
                                                 {"CODCIDADE", "654321"},
@@ -100,14 +102,16 @@ const MandatoryCase kMandatory[] = {
     {"TFrmCadObra",
      cadObraDefinition,
      {{"EMPRESA", 1},
+      {"DESCRICAO", "PONTE SOBRE O RIO"},
       {"OBJETIVO", "PONTE"},
       {"LOCALIZACAO", "RIO"},
       {"CODCIDADE", "654321"},
       {"MES", "04"},
       {"ANO", "2012"}},
-     {"Campo Entidade Obrigatório!!!", "Campo Objetivo da Obra Obrigatório!!!",
-      "Campo Localização da Obra Obrigatório!!!", "Campo Código da Cidade Obrigatório!!!",
-      "Campo Mês Obrigatório!!!", "Campo Ano Obrigatório!!!"}},
+     {"Campo Entidade Obrigatório!!!", "Campo Descrição da Obra Obrigatório!!!",
+      "Campo Objetivo da Obra Obrigatório!!!", "Campo Localização da Obra Obrigatório!!!",
+      "Campo Código da Cidade Obrigatório!!!", "Campo Mês Obrigatório!!!",
+      "Campo Ano Obrigatório!!!"}},
     {"TFrmContratoObra",
      contratoObraDefinition,
      {{"CODOBRA", 7}, {"MES", "04"}, {"ANO", "2012"}},
@@ -137,7 +141,7 @@ TEST_F(WorksCycle, MandatoryFieldsAreCheckedInOrderAndBlanksCountAsEmpty) {
             messages.expect(warning(c.messages[static_cast<int>(i)]));
             const SaveOutcome outcome = registry.confirm();
             EXPECT_FALSE(outcome.saved);
-            EXPECT_EQ(outcome.emptyField, field);
+            EXPECT_EQ(outcome.fieldToFix, field);
             EXPECT_TRUE(registry.editing());
             set(registry, field, c.fields[i].second);
         }
@@ -147,6 +151,106 @@ TEST_F(WorksCycle, MandatoryFieldsAreCheckedInOrderAndBlanksCountAsEmpty) {
         EXPECT_GT(registry.rows().fieldByName("CODIGO").asInteger(), 0);
         messages.verifyAllShown();
     }
+}
+
+// What the OBRAS file cannot carry is refused when saving, naming the field, and nothing is
+// written; a CNPJ or a CPF with its right check digits is saved.
+TEST_F(WorksCycle, ValuesTheFileCannotCarryAreRefusedNamingTheField) {
+    const std::vector<std::pair<QString, Value>> work = {
+        {"EMPRESA", 1},         {"DESCRICAO", "PONTE"},  {"OBJETIVO", "PONTE"},
+        {"LOCALIZACAO", "RIO"}, {"CODCIDADE", "654321"}, {"MES", "04"},
+        {"ANO", "2012"}};
+    const std::vector<std::pair<QString, Value>> contract = {
+        {"CODOBRA", 7}, {"MES", "04"}, {"ANO", "2012"}};
+    const QString month = "Campo Mês Inválido!!! Informe o mês com dois dígitos, de 01 a 12.";
+    const QString year = "Campo Ano Inválido!!! Informe o ano com 4 dígitos.";
+    const QString cnpj =
+        "Campo CNPJ Inválido!!! Informe os 14 dígitos do CNPJ (ou os 11 do CPF), sem pontuação, "
+        "com os dígitos verificadores corretos.";
+    const struct {
+        RegisterDefinition (*definition)();
+        const std::vector<std::pair<QString, Value>>& filled;
+        QString table;
+        QString field;
+        QString value;
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {cadObraDefinition, work, "ALBOR_OBRA", "MES", "13", month},
+        {cadObraDefinition, work, "ALBOR_OBRA", "MES", "4", month},
+        {cadObraDefinition, work, "ALBOR_OBRA", "ANO", "12", year},
+        {cadObraDefinition, work, "ALBOR_OBRA", "ANO", "2O12", year},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "MES", "00", month},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "12345ABC", cnpj},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "11222333000182", cnpj},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "12345678900", cnpj},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "11111111111111", cnpj},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "11222333000181", ""},
+        {contratoObraDefinition, contract, "ALBOR_CONTOBRA", "CNPJ", "12345678909", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.field + " " + c.value).toStdString());
+        RegisterCycle registry = cycle(c.definition());
+        registry.show();
+        const int before = registry.rows().recordCount();
+        registry.include();
+        for (const auto& [field, value] : c.filled)
+            set(registry, field, value);
+        set(registry, c.field, c.value);
+        if (c.refusal.isEmpty()) {
+            messages.expect(kSaved);
+            EXPECT_TRUE(registry.confirm().saved);
+            continue;
+        }
+        messages.expect(warning(c.refusal));
+        const SaveOutcome outcome = registry.confirm();
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_EQ(outcome.fieldToFix, c.field);
+        EXPECT_TRUE(registry.editing());
+        registry.cancel();
+        EXPECT_EQ(registry.rows().recordCount(), before);
+    }
+}
+
+// A work or a contract that others still name is not deleted: the message says how many of
+// each kind; once they are gone it is.
+TEST_F(WorksCycle, AWorkOrContractStillNamedByOthersIsNotDeleted) {
+    work(5, "ESCOLA");
+    work(6, "PONTE");
+    db.rows("ALBOR_CONTOBRA", {"CODIGO", "CODOBRA"}, {{3, 5}, {8, 6}});
+    db.rows("ALBOR_ACOMPOBRA", {"CODIGO", "CODCONTOBRA"}, {{1, 3}, {2, 3}});
+    db.rows("ALBOR_ADITOBRA", {"CODIGO", "CODCONTOBRA"}, {{1, 3}});
+    RegisterCycle works = cycle(cadObraDefinition());
+    works.show();
+    RegisterCycle contracts = cycle(contratoObraDefinition());
+    contracts.show();
+    const struct {
+        RegisterCycle& registry;
+        std::int64_t key;
+        QString refusal;
+    } cases[] = {
+        {works, 5, "A obra 5 tem 1 contrato, 2 acompanhamentos e 1 aditivo; exclua-os antes."},
+        {works, 6, "A obra 6 tem 1 contrato; exclua-o antes."},
+        {contracts, 3, "O contrato 3 tem 2 acompanhamentos e 1 aditivo; exclua-os antes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        ASSERT_TRUE(c.registry.rows().locate("CODIGO", c.key));
+        messages.expect(warning(c.refusal));
+        c.registry.remove();
+        messages.verifyAllShown();
+        EXPECT_EQ(c.registry.rows().recordCount(), 2);
+    }
+    EXPECT_EQ(storedWorks().size(), 2u);
+
+    ASSERT_TRUE(contracts.rows().locate("CODIGO", 8));
+    messages.expect(deleteQuestion(Button::Yes));
+    messages.expect(kDeleted);
+    contracts.remove();
+    ASSERT_TRUE(works.rows().locate("CODIGO", 6));
+    messages.expect(deleteQuestion(Button::Yes));
+    messages.expect(kDeleted);
+    works.remove();
+    EXPECT_EQ(storedWorks(), (std::vector<std::pair<std::int64_t, QString>>{{5, "ESCOLA"}}));
 }
 
 TEST_F(WorksCycle, ANewEventStartsContractedAndWaiting) {
@@ -179,7 +283,7 @@ TEST_F(WorksCycle, ARefusedSaveRollsEveryChangeBackAndKeepsEditing) {
     messages.expect(kNotSaved);
     const SaveOutcome outcome = works.confirm();
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.emptyField, "");
+    EXPECT_EQ(outcome.fieldToFix, "");
     EXPECT_EQ(ErrosGravacao, 1);
     EXPECT_TRUE(works.editing());
     EXPECT_FALSE(conexao().inTransaction());

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/errors/exception_handler.h"
 #include "grid_typing.h"
 #include "register_fixture.h"
 #include "registers/unidade_orcam.h"
@@ -122,6 +123,57 @@ TEST_F(BudgetUnitWindow, ARefusedSaveIsRolledBackAndTheRowsAreReadAgain) {
     EXPECT_EQ(storedLaws(), QStringList({"12 05/03/2001", " "}));
     EXPECT_EQ(window->DBEdit5->text(), QStringLiteral("12"));
     EXPECT_EQ(ErrosGravacao, 1);
+}
+
+// A law the table refuses: the engine's reason is under "Detalhes", and the window browses
+// on the unit that was being edited, so a later save cannot write that law over another unit.
+TEST_F(BudgetUnitWindow, AfterARefusedLawTheWindowBrowsesOnTheEditedUnit) {
+    units();
+    db.connection().executeImmediate(
+        "ALTER TABLE TABUNIDADE ADD CONSTRAINT CK_LEI_RECUSADA CHECK (LEI_NUMERO <> 1345)");
+    const auto window = open();
+    window->DBGrid1->setCurrentIndex(window->DBGrid1->rows().index(1, 0));
+    window->btnalterar->click();
+    typeLaw(*window, "1345", QDate(1998, 6, 10));
+    messages.expect({.title = "Erro", .text = "Erro ao Gravar os Dados!!!", .icon = Icon::Error});
+    window->btnok->click();
+    EXPECT_TRUE(messages.shown().back().details.contains("CK_LEI_RECUSADA"));
+    EXPECT_EQ(storedLaws(), QStringList({"12 05/03/2001", " "}));
+    expectBrowseMode(*window);
+    EXPECT_EQ(window->rows().fieldByName("NOME").asString(), "SECRETARIA DE SAÚDE");
+    EXPECT_EQ(window->DBEdit4->text(), "SECRETARIA DE SAÚDE");
+    EXPECT_EQ(window->DBGrid1->currentIndex().row(), 1);
+}
+
+// A law number that is no number, or none, is refused naming "Lei Nº": the window keeps
+// editing with the focus on it, and nothing is written.
+TEST_F(BudgetUnitWindow, ALawNumberThatIsNoNumberOrEmptyIsRefused) {
+    units();
+    prepareExceptionHandler({messages});
+    InstalaTratadorExcecao();
+    const auto window = open();
+    QApplication::setActiveWindow(window.get());
+    window->btnalterar->click();
+    typeLaw(*window, "12ab34", QDate(2011, 1, 2));
+    messages.expect({.title = "Atenção",
+                     .text = "Data ou Número Inválido.\r Verifique se os dados digitados estão "
+                             "dentro da faixa permitida! O seguinte Erro Ocorreu:O valor "
+                             "\"12ab34\" do campo Lei Nº não é um número inteiro.",
+                     .icon = Icon::Information});
+    window->btnok->click();
+    messages.verifyAllShown();
+    expectEditMode(*window);
+    EXPECT_EQ(window->focusWidget(), window->DBEdit5);
+
+    window->DBEdit5->selectAll();
+    QTest::keyClick(window->DBEdit5, Qt::Key_Delete);
+    messages.expect(
+        {.title = "Atenção", .text = "Campo Lei Nº Obrigatório!!!", .icon = Icon::Warning});
+    window->btnok->click();
+    removeExceptionHandler();
+    expectEditMode(*window);
+    EXPECT_EQ(window->focusWidget(), window->DBEdit5);
+    EXPECT_EQ(storedLaws(), QStringList({"12 05/03/2001", " "}));
 }
 
 TEST_F(BudgetUnitWindow, CancelDropsTheTypedLawAndCloseEndsTheWindow) {

@@ -9,12 +9,14 @@
 #include <QTest>
 
 #include "app/errors/exception_handler.h"
+#include "grid_typing.h"
 #include "register_fixture.h"
 #include "registers/acomp_obra.h"
 #include "registers/adit_obra.h"
 #include "registers/cad_obra.h"
 #include "registers/contrato_obra.h"
 #include "registers/erros_gravacao.h"
+#include "registers/loc_cont_obra.h"
 #include "registers/loc_empresa.h"
 #include "registers/pick_list.h"
 #include "works_messages.h"
@@ -23,6 +25,16 @@ namespace albor::test {
 namespace {
 
 using namespace works_messages;
+
+// The application handler's box for a value that does not fit its field.
+ExpectedMessage invalidValue(const QString& why) {
+    return {.title = "Atenção",
+            .text =
+                "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da "
+                "faixa permitida! O seguinte Erro Ocorreu:" +
+                why,
+            .icon = Icon::Information};
+}
 
 void press(QWidget* control, int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -72,6 +84,7 @@ class WorksWindowTest : public RegisterTest {
     void work(int codigo, const QString& objetivo) {
         db.insert("ALBOR_OBRA", {{"CODIGO", codigo},
                                  {"EMPRESA", 1},
+                                 {"DESCRICAO", "OBRA " + objetivo},
                                  {"OBJETIVO", objetivo},
                                  {"LOCALIZACAO", "CENTRO"},
                                  {"CODCIDADE", "123456"},
@@ -113,7 +126,7 @@ class WorksWindowTest : public RegisterTest {
     static QString shownText(RegisterWindow& w, int row, const QString& field) {
         const ui::DatasetTableModel& model = w.DBGrid1->rows();
         for (int column = 0; column < model.columnCount(); ++column)
-            if (model.headerData(column, Qt::Horizontal, Qt::DisplayRole) == field)
+            if (model.column(column).field == field)
                 return model.data(model.index(row, column), Qt::DisplayRole).toString();
         return QStringLiteral("(no column %1)").arg(field);
     }
@@ -172,7 +185,7 @@ TEST_F(WorksWindowTest, ANewWorkIsSavedAndComesBackFirstWithTheDatabasesKey) {
     EXPECT_EQ(gridText(*window, 0, "OBJETIVO"), "TRAVESSIA");
     EXPECT_EQ(gridText(*window, 0, "CODCIDADE"), "012345");
     EXPECT_EQ(gridText(*window, 0, "VLR_FONTE1"), "1500.25");
-    EXPECT_EQ(shownText(*window, 0, "VLR_FONTE1"), "1500,25");
+    EXPECT_EQ(shownText(*window, 0, "VLR_FONTE1"), "1.500,25");
     EXPECT_EQ(gridText(*window, 1, "CODIGO"), "10000");
     EXPECT_FALSE(conexao().inTransaction());
     auto stored = db.connection().query(
@@ -210,6 +223,32 @@ TEST_F(WorksWindowTest, ARefusedSaveKeepsEditingAndCancelShowsWhatIsStored) {
     EXPECT_TRUE(browsing(*window));
     EXPECT_EQ(gridText(*window, 0, "OBJETIVO"), "CRECHE");
     EXPECT_EQ(qobject_cast<QLineEdit*>(window->control("OBJETIVO"))->text(), "CRECHE");
+}
+
+// After a refused save the window keeps editing the row it was on, the engine's reason under
+// "Detalhes"; no other row is touched.
+TEST_F(WorksWindowTest, ARefusedSaveStaysOnTheEditedRow) {
+    work(1, "ESCOLA");
+    work(2, "PONTE");
+    auto window = open<TFrmCadObra>();
+    window->DBGrid1->setCurrentIndex(window->DBGrid1->rows().index(1, 0));
+    window->BTNALTERA->click();
+    type(*window, "OBJETIVO", "ESCOLA NOVA");
+    db.connection().execute("UPDATE ALBOR_OBRA SET LOCALIZACAO = 'BAIRRO' WHERE CODIGO = 1");
+
+    messages.expect({.title = "Erro",
+                     .text = "Erro ao Gravar o Regitro!!!",
+                     .icon = Icon::Error,
+                     .details = "Record not found or changed by another user"});
+    window->BtnConfirma->click();
+    EXPECT_TRUE(editing(*window));
+    EXPECT_EQ(window->rows().fieldByName("CODIGO").asInteger(), 1);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window->control("OBJETIVO"))->text(), "ESCOLA NOVA");
+    auto stored = db.connection().query("SELECT CODIGO, OBJETIVO FROM ALBOR_OBRA ORDER BY 1");
+    QStringList works;
+    while (stored.next())
+        works << stored.value(0).toString() + " " + stored.value(1).toString();
+    EXPECT_EQ(works, QStringList({"1 ESCOLA", "2 PONTE"}));
 }
 
 TEST_F(WorksWindowTest, DeletingAsksAndNoChangesNothing) {
@@ -275,23 +314,110 @@ TEST_F(WorksWindowTest, ACodeThatIsNotANumberIsRefusedByTheField) {
     type(*window, "EMPRESA", "1A");
     prepareExceptionHandler({messages});
     InstalaTratadorExcecao();
-    messages.expect({.title = "Atenção",
-                     .text = "Data ou Número Inválido.\r Verifique se os dados digitados estão "
-                             "dentro da faixa permitida! O seguinte Erro Ocorreu:'1A' is not a "
-                             "valid integer value",
-                     .icon = Icon::Information});
+    messages.expect(invalidValue("O valor \"1A\" do campo Entidade não é um número inteiro."));
     press(window->DBEdit4, Qt::Key_Return);
     removeExceptionHandler();
     EXPECT_TRUE(pickListsShown.isEmpty());
     EXPECT_TRUE(editing(*window));
 }
 
-TEST_F(WorksWindowTest, EscapeDoesNotCloseTheWindow) {
+// A text that is no number or no date is refused through the application's handler in
+// Portuguese, naming the field by its label; the focus goes back to it and nothing is saved.
+TEST_F(WorksWindowTest, AValueThatIsNoNumberOrDateIsRefusedNamingTheField) {
+    db.insert("ALBOR_CONTOBRA", {{"CODIGO", 3}, {"CODOBRA", 1}});
+    prepareExceptionHandler({messages});
+    InstalaTratadorExcecao();
+    const struct {
+        std::function<std::unique_ptr<RegisterWindow>()> open;
+        QString field;
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {[this] { return std::unique_ptr<RegisterWindow>(open<TFrmCadObra>()); }, "VLR_FONTE1",
+         "abc1500.00",
+         "O valor \"abc1500.00\" do campo Valor Fonte1 não é um número (por exemplo "
+         "186.000,00)."},
+        {[this] { return std::unique_ptr<RegisterWindow>(open<TFrmAcompObra>()); }, "DATAEVENTO",
+         "31/02/1998",
+         "O valor \"31/02/1998\" do campo Data Evento não é uma data válida (dd/mm/aaaa)."},
+        {[this] { return std::unique_ptr<RegisterWindow>(open<TFrmAcompObra>()); }, "DATAEVENTO",
+         "15/05/", "O valor \"15/05/\" do campo Data Evento não é uma data válida (dd/mm/aaaa)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto window = c.open();
+        window->RzBitBtn1->click();
+        type(*window, c.field, c.typed);
+        messages.expect(invalidValue(c.refusal));
+        window->BtnConfirma->click();
+        messages.verifyAllShown();
+        EXPECT_TRUE(editing(*window));
+        EXPECT_EQ(focused(*window), c.field);
+    }
+    removeExceptionHandler();
+    EXPECT_EQ(storedCount("ALBOR_OBRA"), 0);
+    EXPECT_EQ(storedCount("ALBOR_ACOMPOBRA"), 0);
+}
+
+// A date is typed over its mask, from an empty edit; the calendar of an empty date opens in the
+// fiscal year worked on.
+TEST_F(WorksWindowTest, ADateIsTypedIntoAnEmptyEditAndItsCalendarOpensInTheYear) {
+    db.insert("ALBOR_CONTOBRA", {{"CODIGO", 3}, {"CODOBRA", 1}});
+    RegisterServices inTheYear = scripted();
+    inTheYear.workingYear = 2012;
+    TFrmAcompObra window(inTheYear);
+    window.show();
+    window.RzBitBtn1->click();
+    auto* date = qobject_cast<ui::FieldDateEdit*>(window.control("DATAEVENTO"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_TRUE(date->isBlank());
+    date->showCalendar();
+    EXPECT_EQ(date->calendarWidget()->yearShown(), 2012);
+    date->calendarWidget()->hide();
+
+    type(window, "CODCONTOBRA", "3");
+    type(window, "RESPONSAVEIS", "JOSÉ");
+    type(window, "DATAEVENTO", "15/05/2012");
+    EXPECT_EQ(date->text(), "15/05/2012");
+    messages.expect(kSaved);
+    window.BtnConfirma->click();
+    auto stored = db.connection().query("SELECT DATAEVENTO FROM ALBOR_ACOMPOBRA");
+    ASSERT_TRUE(stored.next());
+    EXPECT_EQ(stored.value(0).toDate(), QDate(2012, 5, 15));
+
+    // A date shown opens its own month.
+    window.BTNALTERA->click();
+    date->showCalendar();
+    EXPECT_EQ(date->calendarWidget()->yearShown(), 2012);
+    EXPECT_EQ(date->calendarWidget()->monthShown(), 5);
+    date->calendarWidget()->hide();
+}
+
+// Escape is "Fechar": editing, it asks before dropping the row (No the default); browsing, it
+// closes the window.
+TEST_F(WorksWindowTest, EscapeAsksBeforeDroppingAnEditAndClosesWhenBrowsing) {
     auto window = open<TFrmCadObra>();
     window->RzBitBtn1->click();
+    const auto dropQuestion = [](Button answer) {
+        return ExpectedMessage{.title = "Atenção",
+                               .text = "Deseja cancelar as alterações do registro?",
+                               .icon = Icon::Question,
+                               .answer = answer,
+                               .buttons = std::vector{Button::Yes, Button::No},
+                               .defaultButton = Button::No};
+    };
+    messages.expect(dropQuestion(Button::No));
     press(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(editing(*window));
+
+    messages.expect(dropQuestion(Button::Yes));
+    press(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(browsing(*window));
+
+    press(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(WorksWindowTest, EnterAndDownMoveToTheNextEditUpToThePreviousOne) {
@@ -363,14 +489,44 @@ TEST_F(WorksWindowTest, RowsArePaintedByRecordNumberInTheWindowsAndThePickLists)
     }
 }
 
+// Enter on a pick list's grid chooses the row, as a double click does.
+TEST_F(WorksWindowTest, EnterInAPickListChoosesTheRow) {
+    TFrmLocEmpresa entities(conexao(), nullptr);
+    entities.showRows("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA");
+    entities.show();
+    entities.DBGrid1->setCurrentIndex(entities.DBGrid1->rows().index(1, 0));
+    QTest::keyClick(entities.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(entities.result(), QDialog::Accepted);
+    EXPECT_FALSE(entities.isVisible());
+    EXPECT_EQ(entities.rows().fieldByName("EMPRESA").asInteger(), 2);
+}
+
+// The grids of the works windows and of their pick lists caption their columns with the labels
+// of the edits, never with the columns' names.
+TEST_F(WorksWindowTest, GridHeadersAreCaptionsNotColumnNames) {
+    auto works = open<TFrmCadObra>();
+    EXPECT_EQ(gridCaptions(*works->DBGrid1),
+              QStringList({"Código", "Descrição da Obra", "Objetivo da Obra", "Localização",
+                           "IdCidade", "Fonte1", "Valor Fonte1", "Fonte2", "Valor Fonte2", "Fonte3",
+                           "Valor Fonte3", "Orçamento Base", "Projetos Existentes", "Observações",
+                           "Entidade", "Mês", "Ano"}));
+    auto events = open<TFrmAcompObra>();
+    EXPECT_EQ(gridCaptions(*events->DBGrid1),
+              QStringList({"Código", "Cod.Contrato", "Data Evento", "Responsável",
+                           "Situação da Obra", "Justificativa"}));
+    TFrmLocContObra contracts(conexao(), nullptr);
+    const QStringList captions = gridCaptions(*contracts.DBGrid1);
+    EXPECT_EQ(captions.mid(0, 3), QStringList({"Código", "Obra", "Descrição do Serviço"}));
+    EXPECT_FALSE(captions.contains("CODCONTOBRA") || captions.contains("CODIGO"));
+}
+
 // What each of the four windows has of its own.
 struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<RegisterWindow>(WorksWindowTest&)> open;
     QString header;
     QStringList tabOrder;  // the edits' fields
-    // Mandatory fields in checking order: field, the message, and the text that fills it
-    // (a date field is filled with 15/03/2012).
+    // Mandatory fields in checking order: field, the message, and the text that fills it.
     std::vector<std::tuple<QString, QString, QString>> mandatory;
     QString pickList;
     std::int64_t chosenCode;  // a row of the pick list that the code edit takes
@@ -395,6 +551,7 @@ TEST_F(PerWindow, EachWindowHasItsEditsMandatoryFieldsAndPickList) {
           "FONTE2", "VLR_FONTE2", "FONTE3", "VLR_FONTE3", "VLRORCAMENTO", "PROJETOEXISTENTE", "OBS",
           "MES", "ANO"},
          {{"EMPRESA", "Campo Entidade Obrigatório!!!", "1"},
+          {"DESCRICAO", "Campo Descrição da Obra Obrigatório!!!", "PONTE SOBRE O RIO"},
           {"OBJETIVO", "Campo Objetivo da Obra Obrigatório!!!", "PONTE"},
           {"LOCALIZACAO", "Campo Localização da Obra Obrigatório!!!", "RIO"},
           {"CODCIDADE", "Campo Código da Cidade Obrigatório!!!", "654321"},
@@ -423,7 +580,7 @@ TEST_F(PerWindow, EachWindowHasItsEditsMandatoryFieldsAndPickList) {
          {"CODCONTOBRA", "RESPONSAVEIS", "DATAEVENTO", "SITOBRA", "JUSTIFICATIVA"},
          {{"CODCONTOBRA", "Campo Codigo do Contrato Obrigatório!!!", "3"},
           {"RESPONSAVEIS", "Campo Responsável Obrigatório!!!", "JOSÉ"},
-          {"DATAEVENTO", "Campo Data Evento Obrigatório!!!", ""}},
+          {"DATAEVENTO", "Campo Data Evento Obrigatório!!!", "15/03/2012"}},
          "Pesquisa Contrato de Obras",
          3},
         {"TFrmAditObra",
@@ -467,10 +624,7 @@ TEST_F(PerWindow, EachWindowHasItsEditsMandatoryFieldsAndPickList) {
             QWidget* control = window->control(field);
             EXPECT_TRUE(control == window->focusWidget() ||
                         control->isAncestorOf(window->focusWidget()));
-            if (auto* date = qobject_cast<QDateEdit*>(control))
-                date->setDate(QDate(2012, 3, 15));
-            else
-                type(*window, field, text);
+            type(*window, field, text);
         }
 
         // The code edit's pick list: an unknown code leads to it, the chosen row's key

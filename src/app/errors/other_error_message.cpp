@@ -64,6 +64,23 @@ ui::Message inUse(const QString& message) {
     return box;
 }
 
+// The year's database went away under an open window (closed, server down, network lost).
+bool connectionGone(const QString& upper) {
+    return upper.contains(QStringLiteral("INVALID DATABASE HANDLE")) ||
+           upper.contains(QStringLiteral("CONNECTION LOST")) ||
+           upper.contains(QStringLiteral("CONNECTION SHUTDOWN")) ||
+           upper.contains(QStringLiteral("ERROR WRITING DATA TO THE CONNECTION")) ||
+           upper.contains(QStringLiteral("ERROR READING DATA FROM THE CONNECTION"));
+}
+
+ui::Message connectionLost(const QString& message) {
+    ui::Message box = error_boxes::information(
+        QStringLiteral("A conexão com a base de dados não está ativa.\rO que não foi gravado "
+                       "se perdeu: feche a janela, abra o programa de novo e refaça a operação."));
+    box.details = message;
+    return box;
+}
+
 }  // namespace
 
 QString nameAfter(const QString& message, const QString& word) {
@@ -89,6 +106,8 @@ ui::Message otherErrorMessage(const QString& message, const QString& site) {
         return columnUnknown(message, site);
     if (databaseInUse(upper))
         return inUse(message);
+    if (connectionGone(upper))
+        return connectionLost(message);
     if (upper.contains(QStringLiteral("UNABLE TO COMPLETE"))) {
         return error_boxes::information(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") +
                                         message);

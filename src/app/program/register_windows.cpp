@@ -22,8 +22,10 @@ namespace {
 template <class Window>
 WindowOpener registerWindow(ui::MessageService& messages) {
     return [&messages](TFrmPrincipalalbor& owner) {
-        Window window({owner.installation().Conexao, messages,
-                       [](const QString& code) { return CaminhoSistema(code); }},
+        Window window({.Conexao = owner.installation().Conexao,
+                       .messages = messages,
+                       .CaminhoSistema = [](const QString& code) { return CaminhoSistema(code); },
+                       .workingYear = owner.installation().ANO().toInt()},
                       &owner);
         window.exec();
     };

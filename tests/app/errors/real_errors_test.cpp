@@ -71,6 +71,20 @@ TEST(RealErrors, ADatabaseOpenInAnotherProgramIsNamedInPortuguese) {
     other.waitForFinished();
 }
 
+// A window still working on a connection that is gone says so in Portuguese, the engine's text
+// kept under "Detalhes".
+TEST(RealErrors, AConnectionThatIsGoneIsToldInPortuguese) {
+    const ui::Message box = boxFor([] {
+        fb::Connection closed;
+        closed.query("SELECT 1 FROM RDB$DATABASE");
+    });
+    EXPECT_EQ(box.title, "Atenção");
+    EXPECT_EQ(box.text,
+              "A conexão com a base de dados não está ativa.\rO que não foi gravado se perdeu: "
+              "feche a janela, abra o programa de novo e refaça a operação.");
+    EXPECT_EQ(box.details, "invalid database handle (no active connection)");
+}
+
 TEST(RealErrors, AFolderThatOnlyAllowsReadingAndAFullDiskSayWhy) {
     MemoryFileList list;
     NoProgress progress;

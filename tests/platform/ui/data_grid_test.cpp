@@ -104,6 +104,12 @@ TEST_F(GridLayoutTest, ABlankDateOpensItsCalendarOnThePresentMonth) {
     QApplication::sendEvent(date.calendarWidget(), &opening);
     EXPECT_EQ(date.calendarWidget()->yearShown(), 2012);
     EXPECT_EQ(date.calendarWidget()->monthShown(), 4);
+
+    // Blank again in a window that works on a year: that year.
+    date.setWorkingYear(2011);
+    date.setDate({});
+    QApplication::sendEvent(date.calendarWidget(), &opening);
+    EXPECT_EQ(date.calendarWidget()->yearShown(), 2011);
 }
 
 }  // namespace

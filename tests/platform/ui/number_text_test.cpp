@@ -8,9 +8,14 @@
 namespace albor::ui {
 namespace {
 
-TEST(NumberText, AFractionIsShownWithADecimalComma) {
-    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(150025, 2))), "1500,25");
+TEST(NumberText, AFractionIsShownWithThousandsGroupedAndADecimalComma) {
+    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(150025, 2))), "1.500,25");
+    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(18600000, 2))), "186.000,00");
+    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(-123456789012, 2))), "-1.234.567.890,12");
+    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(-99900, 2))), "-999,00");
+    EXPECT_EQ(shownText(FieldType::Decimal, Value(Decimal(100000, 2))), "1.000,00");
     EXPECT_EQ(shownText(FieldType::Float, Value(0.5)), "0,5");
+    EXPECT_EQ(shownText(FieldType::Float, Value(1234567.0)), "1.234.567");
     EXPECT_EQ(shownText(FieldType::Integer, Value(std::int64_t{10001})), "10001");
     EXPECT_EQ(shownText(FieldType::String, Value(QStringLiteral("1.1.1.2.04"))), "1.1.1.2.04");
     EXPECT_EQ(shownText(FieldType::Decimal, Value()), "");

@@ -1,14 +1,39 @@
 #include "platform/ui/qt/field_controls.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyle>
 
+#include "platform/errors/error.h"
 #include "platform/ui/qt/field_alignment.h"
 #include "platform/ui/qt/number_text.h"
 
 namespace albor::ui {
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// What the field holds, in the words of the message that refuses a value.
+QString expected(FieldType type) {
+    switch (type) {
+        case FieldType::Integer:
+            return QStringLiteral("um número inteiro");
+        case FieldType::Decimal:
+        case FieldType::Float:
+            return QStringLiteral("um número (por exemplo 186.000,00)");
+        case FieldType::Date:
+        case FieldType::DateTime:
+            return QStringLiteral("uma data válida (dd/mm/aaaa)");
+        default:
+            return QStringLiteral("um valor válido");
+    }
+}
+
+}  // namespace
 
 void FieldControl::load(ClientDataset& rows) {
     if (rows.isActive() && (rows.recNo() > 0 || rows.state() == DatasetState::Insert))
@@ -24,7 +49,13 @@ void FieldControl::store(ClientDataset& rows) {
     if (rows.state() == DatasetState::Browse)
         rows.edit();
     Field field = rows.fieldByName(field_);
-    field.setValue(typedValue(field));
+    try {
+        field.setValue(typedValue(field));
+    } catch (const ConversionError&) {
+        widget()->setFocus();
+        throw ConversionError(QStringLiteral("O valor \"%1\" do campo %2 não é %3.")
+                                  .arg(enteredText(), caption(), expected(field.type())));
+    }
     changed_ = false;
 }
 
@@ -50,39 +81,91 @@ Value FieldEdit::typedValue(const Field& field) const {
 }
 
 FieldDateEdit::FieldDateEdit(const QString& field, QWidget* parent)
-    : QDateEdit(parent), FieldControl(field) {
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // The lowest date stands for no date at all and shows blank.
-    setMinimumDate(QDate(1753, 1, 1));
-    setSpecialValueText(QStringLiteral(" "));
-    showNothing();
-    connect(this, &QDateEdit::dateChanged, this, [this] { markChanged(); });
-    calendarWidget()->installEventFilter(this);
+    : QLineEdit(parent), FieldControl(field), calendar_(new QCalendarWidget(this)) {
+    setInputMask(QStringLiteral("99/99/9999;_"));
+    calendar_->setWindowFlags(Qt::Popup);
+    calendar_->installEventFilter(this);
+    connect(this, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate chosen) {
+        calendar_->hide();
+        setDate(chosen);
+        setFocus();
+    });
+    connect(calendar_, &QCalendarWidget::clicked, calendar_, &QCalendarWidget::activated);
+    QAction* drop =
+        addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    drop->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
+    connect(drop, &QAction::triggered, this, [this] { showCalendar(); });
 }
 
-// A blank date's calendar opens on the present month, not on the date standing for none.
-bool FieldDateEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == calendarWidget() && event->type() == QEvent::Show && isBlank()) {
-        const QDate today = QDate::currentDate();
-        calendarWidget()->setCurrentPage(today.year(), today.month());
+QDate FieldDateEdit::date() const {
+    return QDate::fromString(text(), kDateFormat);
+}
+
+void FieldDateEdit::setDate(const QDate& date) {
+    setText(date.isValid() ? date.toString(kDateFormat) : QString());
+    markChanged();
+}
+
+// The mask leaves only its separators in the text of a blank date.
+bool FieldDateEdit::isBlank() const {
+    QString typed = text();
+    return typed.remove(u'/').trimmed().isEmpty();
+}
+
+void FieldDateEdit::showCalendar() {
+    if (!isEnabled())
+        return;
+    calendar_->adjustSize();
+    calendar_->move(mapToGlobal(QPoint(0, height())));
+    calendar_->show();
+    calendar_->setFocus();
+}
+
+void FieldDateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool opens = event->key() == Qt::Key_F4 ||
+                       (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+    if (opens) {
+        showCalendar();
+        return;
     }
-    return QDateEdit::eventFilter(watched, event);
+    QLineEdit::keyPressEvent(event);
+}
+
+// The calendar opens on the date shown; a blank one on the year worked on, not in 1753 nor in a
+// year that is not the one being delivered.
+bool FieldDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calendar_ && event->type() == QEvent::Show)
+        turnToPage();
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void FieldDateEdit::turnToPage() {
+    const QDate shown = date();
+    if (shown.isValid()) {
+        calendar_->setSelectedDate(shown);
+        calendar_->setCurrentPage(shown.year(), shown.month());
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    calendar_->setCurrentPage(workingYear_ > 0 ? workingYear_ : today.year(), today.month());
 }
 
 void FieldDateEdit::showValue(const Field& field) {
-    const QDate date = field.asDate();
-    setDate(date.isValid() ? date : minimumDate());
+    setDate(field.asDate());
 }
 
 void FieldDateEdit::showNothing() {
-    setDate(minimumDate());
+    setDate({});
 }
 
 Value FieldDateEdit::typedValue(const Field&) const {
     if (isBlank())
         return {};
-    return date();
+    const QDate typed = date();
+    if (!typed.isValid())
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(text()));
+    return typed;
 }
 
 FieldRadioGroup::FieldRadioGroup(const QString& field, const QString& title,

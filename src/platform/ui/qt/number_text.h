@@ -8,7 +8,7 @@
 namespace albor::ui {
 
 // A field's value as the grids and edits show it: numbers with a fraction the Brazilian way,
-// with a decimal comma ("1500,25"); everything else as its text.
+// thousands grouped by points and a decimal comma ("186.000,00"); everything else as its text.
 QString shownText(FieldType type, const Value& value);
 
 // What was typed into a field, read the Brazilian way when the field holds a number with a
