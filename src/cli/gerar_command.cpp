@@ -99,16 +99,18 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
         throw;
     }
     printFileList(list, o.choices.edtLocal, out);
+    // The run's final message, printed above, says what was done and what was not.
     switch (outcome) {
         case GenerationRun::Outcome::Refused:
             return kRefused;
         case GenerationRun::Outcome::WithErrors:
             return kDoneWithErrors;
+        case GenerationRun::Outcome::Incomplete:
+            return kFailure;
         case GenerationRun::Outcome::Success:
             break;
     }
-    // Rows the court database refused were told in their import's box.
-    return run.refusedRows().any() ? kDoneWithErrors : kSuccess;
+    return kSuccess;
 }
 
 }  // namespace albor::cli
