@@ -13,6 +13,7 @@
 #include "platform/errors/error.h"
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
+#include "platform/process/termination.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/wait_window.h"
 
@@ -83,12 +84,6 @@ bool GenerationRun::refuse(const QString& text) {
 GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_ = RunInputs{};
     summary_ = RunSummary{};
-    if (c.files.isEmpty() && c.imports.isEmpty()) {
-        refuse(
-            QStringLiteral("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar "
-                           "ou a importar."));
-        return Outcome::Refused;
-    }
     inputs_.fundo = c.fundo;
     inputs_.edfundo = c.edfundo;
     inputs_.folder = c.edtLocal;
@@ -221,6 +216,8 @@ ImportOutcome GenerationRun::runImport(const ImportEntry& entry, ImportContext& 
     try {
         const auto work = [&] { outcome = entry.run(ctx); };
         s_.background ? runInBackground(work) : work();
+    } catch (const process::Interrupted&) {
+        throw;  // a stop request ends the run, not just this import
     } catch (const Error& e) {
         s_.messages.show({QStringLiteral("Atenção"),
                           QStringLiteral("Nada do Anexo ") + entry.key +
