@@ -100,14 +100,16 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
         throw;
     }
     printFileList(list, o.choices.edtLocal, out);
+    // The run's final message, printed above, says what was done and what was not.
     if (outcome == GenerationRun::Outcome::Refused)
         return kRefused;
     const bool packed =
         !o.package || packRun(catalogue, list, run.inputs(), o.packageWithProblems, out, err);
+    if (outcome == GenerationRun::Outcome::Incomplete)
+        return kFailure;
     if (outcome == GenerationRun::Outcome::WithErrors || !packed)
         return kDoneWithErrors;
-    // Rows the court database refused were told in their import's box.
-    return run.refusedRows().any() ? kDoneWithErrors : kSuccess;
+    return kSuccess;
 }
 
 }  // namespace albor::cli

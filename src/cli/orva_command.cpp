@@ -6,6 +6,7 @@
 #include "cli/settings_check.h"
 #include "cli/usage.h"
 #include "courtdb/orva_path.h"
+#include "platform/ini/ini_file.h"
 
 namespace albor::cli {
 
@@ -21,7 +22,12 @@ int runOrvaCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     const courtdb::OrvaKey key = courtdb::readOrvaKey(installation.Conexao);
     const QString settings = courtdb::programSettingsFile();
     if (setting) {
-        courtdb::writeOrvaPath(settings, key, args.last());
+        try {
+            courtdb::writeOrvaPath(settings, key, args.last());
+        } catch (const LineBreakError& refused) {
+            messages.show({QStringLiteral("Atenção"), refused.message(), ui::Icon::Warning});
+            return kRefused;
+        }
         out << "Caminho gravado com sucesso!!!\n";
     } else {
         out << "[" << key.section() << "] Caminho=" << courtdb::readOrvaPath(settings, key) << '\n';

@@ -42,6 +42,35 @@ std::vector<int> CourtDatabase::fieldList(const QString& sql) {
     return fields;
 }
 
+// A query that selects the columns and no row runs on any engine; when it fails, each column
+// is tried alone to name the ones the table lacks.
+void CourtDatabase::checkColumns(const QString& table, const QStringList& columns) {
+    if (selects(columns.join(u", "), table))
+        return;
+    if (!selects(QStringLiteral("*"), table))
+        throw Error(QStringLiteral("o banco do Orva não tem a tabela ") + table + u'.');
+    QStringList missing;
+    for (const QString& column : columns)
+        if (!selects(column, table))
+            missing << column;
+    throw Error(
+        QStringLiteral("a tabela ") + table + QStringLiteral(" do banco do Orva não tem ") +
+        (missing.size() == 1 ? QStringLiteral("a coluna ") : QStringLiteral("as colunas ")) +
+        missing.join(QStringLiteral(", ")) + u'.');
+}
+
+bool CourtDatabase::selects(const QString& columns, const QString& table) {
+    try {
+        connection_.execute(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
+                            QStringLiteral(" WHERE 1 = 0"));
+    } catch (const odbc::OdbcError& e) {
+        if (e.locked())
+            throw;
+        return false;
+    }
+    return true;
+}
+
 RowWriter::RowWriter(CourtDatabase& db, const QString& table, const QStringList& columns)
     : insert_(db.connection().prepare(insertStatement(table, columns))) {}
 
@@ -49,6 +78,8 @@ std::optional<QString> RowWriter::write(const std::vector<Value>& values) {
     try {
         insert_.execute(values);
     } catch (const odbc::OdbcError& refused) {
+        if (refused.locked())
+            throw;
         return refused.message();
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "courtdb/bim_referencia.h"
 #include "courtdb/court_database.h"
+#include "courtdb/court_transaction.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/wait_window.h"
 
@@ -21,35 +22,69 @@ bool replaceConfirmed(ImportContext& ctx, const MovementTable& t) {
     return answer == Button::Yes;
 }
 
-void reportRefusals(ImportContext& ctx, const MovementTable& t, const Refusals& r) {
-    ctx.refused.lines << QStringLiteral("Anexo ") + t.annex + QStringLiteral(": ") + t.rowLabel +
-                             u' ' + r.labels.join(QStringLiteral(", "));
+ImportOutcome replaceDeclined() {
+    return ImportOutcome::declined(
+        QStringLiteral("a substituição dos valores do bimestre não foi confirmada"));
+}
+
+QStringList targetColumns(const ImportMapping& mapping) {
+    return QStringList{QStringLiteral("bimreferencia")} + mapping.columns();
+}
+
+void Writes::refused(const MovementTable& table, const QString& label, const QString& text) {
+    if (refused_.empty() || refused_.back().first != table.rowLabel)
+        refused_.emplace_back(table.rowLabel, QStringList{});
+    refused_.back().second << label;
+    texts_ << text;
+}
+
+QString Writes::refusedRows() const {
+    QStringList parts;
+    for (const auto& [rowLabel, labels] : refused_)
+        parts << rowLabel + u' ' + labels.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral("; "));
+}
+
+void replaceRows(CourtDatabase& db, const MovementTable& t, ImportMapping& mapping,
+                 const QString& bimReferencia, const std::vector<int>& fields, Writes& writes) {
+    if (writes.anyRefused())
+        return;
+    RowWriter writer(db, t.table, targetColumns(mapping));
+    db.deleteBimester(t.table, bimReferencia);
+    mapping.rows(fields, [&](const CourtRow& row) {
+        if (writes.anyRefused())
+            return;
+        std::vector<Value> values{bimReferencia};
+        values.insert(values.end(), row.values.begin(), row.values.end());
+        if (const auto refused = writer.write(values))
+            writes.refused(t, QString::number(row.label), *refused);
+        else
+            writes.written();
+    });
+}
+
+void settle(CourtTransaction& transaction, const Writes& writes) {
+    if (writes.anyRefused())
+        transaction.rollback();
+    else
+        transaction.commit();
+}
+
+ImportOutcome outcomeOf(ImportContext& ctx, const QString& annex, const Writes& writes) {
+    if (!writes.anyRefused())
+        return ImportOutcome::done(writes.rows());
     ctx.messages.show({QStringLiteral("Atenção"),
-                       QStringLiteral("O banco do Orva recusou no Anexo ") + t.annex +
-                           QStringLiteral(" os ") + t.rowLabel + u' ' +
-                           r.labels.join(QStringLiteral(", ")) +
-                           QStringLiteral(", que não foram gravados!!!"),
+                       QStringLiteral("O banco do Orva recusou no Anexo ") + annex +
+                           QStringLiteral(" os ") + writes.refusedRows() +
+                           QStringLiteral(".\rNada do Anexo ") + annex +
+                           QStringLiteral(" foi alterado: os valores anteriores do bimestre "
+                                          "foram mantidos."),
                        ui::Icon::Warning,
                        {Button::Ok},
                        Button::Ok,
                        ui::Owner::Application,
-                       r.texts.join(u'\n')});
-}
-
-Refusals replaceRows(CourtDatabase& db, const MovementTable& t, ImportMapping& mapping,
-                     const QString& bimReferencia, const std::vector<int>& fields) {
-    db.deleteBimester(t.table, bimReferencia);
-    RowWriter writer(db, t.table, QStringList{QStringLiteral("bimreferencia")} + mapping.columns());
-    Refusals refusals;
-    mapping.rows(fields, [&](const CourtRow& row) {
-        std::vector<Value> values{bimReferencia};
-        values.insert(values.end(), row.values.begin(), row.values.end());
-        if (const auto refused = writer.write(values)) {
-            refusals.labels << QString::number(row.label);
-            refusals.texts << *refused;
-        }
-    });
-    return refusals;
+                       writes.texts().join(u'\n')});
+    return ImportOutcome::refused(writes.refusedRows());
 }
 
 std::vector<Value> withField(int campo, const std::vector<Value>& values) {
@@ -58,21 +93,23 @@ std::vector<Value> withField(int campo, const std::vector<Value>& values) {
     return row;
 }
 
-void importMovement(ImportContext& ctx, const MovementTable& t, ImportMapping& mapping) {
+ImportOutcome importMovement(ImportContext& ctx, const MovementTable& t, ImportMapping& mapping) {
     mapping.loadSources(ctx);
-    Refusals refusals;
+    Writes writes;
     {
         CourtDatabase db(ctx.inputs.caminhoOrva);
+        db.checkColumns(t.table, targetColumns(mapping));
         const QString ref = BimReferencia(ctx.inputs.ANO, ctx.inputs.bimester());
         if (db.hasBimester(t.table, ref) && !replaceConfirmed(ctx, t))
-            return;
+            return replaceDeclined();
         const std::vector<int> fields =
             t.fieldListSql.isEmpty() ? std::vector<int>{} : db.fieldList(t.fieldListSql);
         ui::ShownWaitWindow wait(ctx.waitWindow, QStringLiteral("Importando Anx.") + t.annex);
-        refusals = replaceRows(db, t, mapping, ref, fields);
+        CourtTransaction transaction(db);
+        replaceRows(db, t, mapping, ref, fields, writes);
+        settle(transaction, writes);
     }
-    if (!refusals.labels.isEmpty())
-        reportRefusals(ctx, t, refusals);
+    return outcomeOf(ctx, t.annex, writes);
 }
 
 }  // namespace albor::courtdb

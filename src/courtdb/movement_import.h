@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "generation/import_registry.h"
@@ -42,27 +43,55 @@ class ImportMapping {
 };
 
 class CourtDatabase;
+class CourtTransaction;
 
 // The replace question of the table's annex; true when the user answers Yes.
 bool replaceConfirmed(ImportContext& ctx, const MovementTable& table);
 
-// The rows of one table the court database refused: their labels and the database's texts.
-struct Refusals {
-    QStringList labels;
-    QStringList texts;
+// The outcome of an import whose replace question was answered No.
+ImportOutcome replaceDeclined();
+
+// The columns a mapping's rows are written to: bimreferencia, then the mapping's own.
+QStringList targetColumns(const ImportMapping& mapping);
+
+// What the writes of one import came to, over all the tables it replaces.
+class Writes {
+  public:
+    void written() { ++rows_; }
+    // A row the database refused: the table's name for its rows, the row's label, the text.
+    void refused(const MovementTable& table, const QString& label, const QString& text);
+
+    int rows() const { return rows_; }
+    bool anyRefused() const { return !texts_.isEmpty(); }
+    // "campos 1, 3", one part per table that refused rows.
+    QString refusedRows() const;
+    const QStringList& texts() const { return texts_; }
+
+  private:
+    int rows_ = 0;
+    std::vector<std::pair<QString, QStringList>> refused_;  // row label of a table, its rows
+    QStringList texts_;
 };
 
-// Deletes the bimester's rows of the table and writes the mapping's, each committed on its own.
-Refusals replaceRows(CourtDatabase& db, const MovementTable& table, ImportMapping& mapping,
-                     const QString& bimReferencia, const std::vector<int>& fields);
+// Deletes the bimester's rows of the table and writes the mapping's, inside the caller's
+// transaction. Nothing is written after a refused row: an engine that undoes the whole
+// transaction on a refusal (a trigger's ROLLBACK, a full disk) would otherwise commit each
+// following row on its own.
+void replaceRows(CourtDatabase& db, const MovementTable& table, ImportMapping& mapping,
+                 const QString& bimReferencia, const std::vector<int>& fields, Writes& writes);
 
-// Tells the refused rows in the run's report and in a warning box.
-void reportRefusals(ImportContext& ctx, const MovementTable& table, const Refusals& refusals);
+// Commits when the database took every row; rolls everything back when it refused any.
+void settle(CourtTransaction& transaction, const Writes& writes);
 
-// The import of one movement table: sources loaded and checked, the court database opened,
-// the replace question when the bimester has rows (No keeps them and ends this import), the
-// bimester's rows deleted and the new ones written, each committed on its own. Rows the
-// database refuses are told at the end, by their labels; the others are written.
-void importMovement(ImportContext& ctx, const MovementTable& table, ImportMapping& mapping);
+// The import's outcome. Refused rows are told in a warning box saying that nothing of the
+// annex was changed, with the database's texts under "Detalhes".
+ImportOutcome outcomeOf(ImportContext& ctx, const QString& annex, const Writes& writes);
+
+// The import of one movement table: sources loaded and checked, the court database opened
+// and the table's columns checked, the replace question when the bimester has rows (No keeps
+// them and ends this import), then in one transaction the bimester's rows deleted and the
+// new ones written. A refused row or an error leaves the table exactly as it was.
+ImportOutcome importMovement(ImportContext& ctx, const MovementTable& table,
+                             ImportMapping& mapping);
 
 }  // namespace albor::courtdb

@@ -31,6 +31,7 @@ void generateAnnexFile(const AnnexEntry& entry, GenerationContext& context) {
     try {
         file.begin();
         writeFile(file, *generator, context.progress);
+        file.finish();  // a write the disk refuses at close fails the file like any other
     } catch (const std::exception& e) {
         file.abandon(QString::fromUtf8(e.what()));
         throw;
@@ -38,7 +39,6 @@ void generateAnnexFile(const AnnexEntry& entry, GenerationContext& context) {
         file.abandon(QStringLiteral("erro desconhecido"));
         throw;
     }
-    file.finish();
 }
 
 }  // namespace albor

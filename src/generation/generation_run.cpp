@@ -6,10 +6,14 @@
 #include "data/base_dados.h"
 #include "generation/background_work.h"
 #include "generation/file_driver.h"
+#include "generation/folder_lock.h"
 #include "generation/forwarding.h"
 #include "generation/output_files.h"
+#include "generation/summarised_file_list.h"
+#include "platform/errors/error.h"
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
+#include "platform/process/termination.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/wait_window.h"
 
@@ -79,7 +83,7 @@ bool GenerationRun::refuse(const QString& text) {
 
 GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_ = RunInputs{};
-    refused_ = RefusedRows{};
+    summary_ = RunSummary{};
     inputs_.fundo = c.fundo;
     inputs_.edfundo = c.edfundo;
     inputs_.folder = c.edtLocal;
@@ -99,12 +103,27 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     }
     if (!validateBudgetGuidelineFiles(c) || !validatePaymentAllocation() || !fixEntityOrFund(c))
         return Outcome::Refused;
+    // A run with nothing to do would report a success it did not earn.
+    if (c.files.isEmpty() && c.imports.isEmpty()) {
+        refuse(
+            QStringLiteral("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar "
+                           "ou a importar."));
+        return Outcome::Refused;
+    }
+    // Two runs writing into one folder would write over each other's files.
+    std::optional<FolderLock> folderLock;
+    if (!c.files.isEmpty() && !folderLock.emplace(inputs_.folder).acquired()) {
+        refuse(folderLockedMessage());
+        return Outcome::Refused;
+    }
 
     // The files' list and bar as work on another thread may use them.
+    SummarisedFileList summarisedList(s_.fileList, summary_);
     std::optional<ForwardedFileList> forwardedList;
     std::optional<ForwardedProgress> forwardedProgress;
     FileList& fileList =
-        s_.background ? forwardedList.emplace(s_.fileList, s_.background) : s_.fileList;
+        s_.background ? static_cast<FileList&>(forwardedList.emplace(summarisedList, s_.background))
+                      : summarisedList;
     Progress& fileProgress =
         s_.background ? forwardedProgress.emplace(s_.progress, s_.background) : s_.progress;
     OutputFiles files(inputs_.folder, fileList, fileProgress, s_.clock);
@@ -127,20 +146,37 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     }
     s_.progress.keepAlive();
 
-    if (files.error2() == 1) {
-        s_.messages.show({QStringLiteral("ERRO"),
-                          QStringLiteral("Arquivos Gerados com Erro!"),
-                          Icon::Error,
-                          {Button::Ok},
-                          Button::Ok});
-        return Outcome::WithErrors;
-    }
-    s_.messages.show({QStringLiteral("Atenção"),
-                      QStringLiteral("Arquivos Gerados com Sucesso!"),
-                      Icon::Information,
+    return report(files.error2());
+}
+
+// The Part's texts head the summary where they hold: "com Sucesso" only when every chosen file
+// and import was done, "com Erro" for error-log entries and refused rows.
+GenerationRun::Outcome GenerationRun::report(int error2) {
+    struct Ending {
+        Outcome outcome;
+        QString title;
+        QString headline;
+        Icon icon;
+    };
+    const Ending ending =
+        summary_.anyNotDone()
+            ? Ending{Outcome::Incomplete, QStringLiteral("ERRO"),
+                     QStringLiteral("Nem tudo foi gerado ou importado!"), Icon::Error}
+        : error2 == 1 || summary_.anyErrors()
+            ? Ending{Outcome::WithErrors, QStringLiteral("ERRO"),
+                     QStringLiteral("Arquivos Gerados com Erro!"), Icon::Error}
+        : summary_.anyLeftOut()
+            ? Ending{Outcome::Success, QStringLiteral("Atenção"),
+                     QStringLiteral("Nem todos os anexos marcados foram importados."),
+                     Icon::Warning}
+            : Ending{Outcome::Success, QStringLiteral("Atenção"),
+                     QStringLiteral("Arquivos Gerados com Sucesso!"), Icon::Information};
+    s_.messages.show({ending.title,
+                      ending.headline + QStringLiteral("\r\r") + summary_.text(),
+                      ending.icon,
                       {Button::Ok},
                       Button::Ok});
-    return Outcome::Success;
+    return ending.outcome;
 }
 
 // Each import on a thread of its own when the window asked for it: its questions and its
@@ -156,18 +192,42 @@ void GenerationRun::runImports(const GeneratorChoices& c) {
         s_.background ? forwardedMessages.emplace(s_.messages, s_.background) : s_.messages;
     ui::WaitWindow& wait =
         s_.background ? forwardedWaitWindow.emplace(waitWindow, s_.background) : waitWindow;
-    ImportContext ctx{inputs_, s_.installation, dm, messages, wait, refused_};
+    ImportContext ctx{inputs_, s_.installation, dm, messages, wait};
     for (const QString& key : importOrder()) {
-        if (!c.imports.contains(key) || !importRuns(key, c.bimestre))
+        if (!c.imports.contains(key))
             continue;
-        for (const ImportEntry& i : imports_) {
-            if (i.key != key || !i.run)
-                continue;
-            const auto work = [&] { i.run(ctx); };
-            s_.background ? runInBackground(work) : work();
+        if (!importRuns(key, c.bimestre)) {
+            summary_.imported(key, ImportOutcome::skipped(QStringLiteral(
+                                       "o Anexo 16 é semestral, importado só no 3º e no 6º "
+                                       "bimestre")));
+            continue;
         }
+        for (const ImportEntry& i : imports_)
+            if (i.key == key && i.run)
+                summary_.imported(key, runImport(i, ctx));
         s_.progress.stepRun();
     }
+}
+
+// An import that fails has changed nothing of its annex (its changes are rolled back): the
+// user is told why, and the run goes on with the next one.
+ImportOutcome GenerationRun::runImport(const ImportEntry& entry, ImportContext& ctx) {
+    ImportOutcome outcome;
+    try {
+        const auto work = [&] { outcome = entry.run(ctx); };
+        s_.background ? runInBackground(work) : work();
+    } catch (const process::Interrupted&) {
+        throw;  // a stop request ends the run, not just this import
+    } catch (const Error& e) {
+        s_.messages.show({QStringLiteral("Atenção"),
+                          QStringLiteral("Nada do Anexo ") + entry.key +
+                              QStringLiteral(" do Orva foi alterado: ") + e.message(),
+                          Icon::Warning,
+                          {Button::Ok},
+                          Button::Ok});
+        return ImportOutcome::notRun(e.message());
+    }
+    return outcome;
 }
 
 bool GenerationRun::validateFund(const GeneratorChoices& c) {

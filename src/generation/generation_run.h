@@ -13,6 +13,7 @@ class QObject;
 #include "generation/import_registry.h"
 #include "generation/progress.h"
 #include "generation/run_inputs.h"
+#include "generation/run_summary.h"
 
 namespace albor {
 namespace fb {
@@ -56,10 +57,13 @@ struct GenerationServices {
 
 // One press of "&Gerar Arquivos": validates the choices and the accounting data, fixes the
 // run inputs, generates the ticked files and runs the ticked imports in their fixed order,
-// and reports the outcome.
+// and ends with a summary of what it did. An import that fails changes nothing of its annex
+// and the next one runs.
 class GenerationRun {
   public:
-    enum class Outcome { Refused, Success, WithErrors };
+    // WithErrors: error-log entries or rows the court database refused; Incomplete: a file or
+    // an import could not run.
+    enum class Outcome { Refused, Success, WithErrors, Incomplete };
 
     GenerationRun(GenerationServices services, std::vector<ImportEntry> imports = {});
 
@@ -71,8 +75,8 @@ class GenerationRun {
 
     // The inputs of the last run, as far as it got.
     const RunInputs& inputs() const { return inputs_; }
-    // The rows the court database refused in the last run's imports.
-    const RefusedRows& refusedRows() const { return refused_; }
+    // What the last run did, file by file and import by import.
+    const RunSummary& summary() const { return summary_; }
 
   private:
     bool refuse(const QString& text);
@@ -84,6 +88,8 @@ class GenerationRun {
     bool fixEntityOrFund(const GeneratorChoices& c);
     int progressMaximum(const GeneratorChoices& c) const;
     void runImports(const GeneratorChoices& c);
+    ImportOutcome runImport(const ImportEntry& entry, ImportContext& ctx);
+    Outcome report(int error2);
 
     fb::Connection& db();
 
@@ -91,7 +97,7 @@ class GenerationRun {
     std::vector<ImportEntry> imports_;
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks_;
     RunInputs inputs_;
-    RefusedRows refused_;
+    RunSummary summary_;
 };
 
 }  // namespace albor

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "generation/import_outcome.h"
 #include "generation/run_inputs.h"
 
 namespace albor {
@@ -15,12 +16,6 @@ class ClientDataset;
 class Installation;
 class TDM;
 
-// Rows the court database refused during the imports of one run, one line per import.
-struct RefusedRows {
-    QStringList lines;  // "Anexo 05: campos 3, 7"
-    bool any() const { return !lines.isEmpty(); }
-};
-
 // What an import works with. Its questions and its wait window reach the window's thread
 // even when the import itself runs on a thread of its own.
 struct ImportContext {
@@ -29,7 +24,6 @@ struct ImportContext {
     TDM& dm;
     ui::MessageService& messages;
     ui::WaitWindow& waitWindow;
-    RefusedRows& refused;
 };
 
 // What an import's own check before a run reads: the stored copies of the dataset files.
@@ -45,7 +39,9 @@ class PrecheckSources {
 
 struct ImportEntry {
     QString key;  // "03", "05", ..., "26"
-    std::function<void(ImportContext&)> run;
+    // Replaces the bimester's rows, or changes nothing; how it ended goes to the run's summary.
+    // An error it throws has changed nothing of its annex either.
+    std::function<ImportOutcome(ImportContext&)> run;
     // The import's check before the run starts: the refusal's text, empty when it may run.
     std::function<QString(PrecheckSources&, int bimestre)> precheck = {};
 };

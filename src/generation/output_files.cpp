@@ -2,6 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -43,17 +50,80 @@ void removeIgnoringCase(const QString& folder, const QString& name, const QStrin
     }
 }
 
-// Puts the finished file in the place of the earlier one in a single step.
-void putInPlace(const QString& pending, const QString& folder, const QString& name) {
-    const QString target = folder + name;
-    removeIgnoringCase(folder, name, target);
+void renameOrThrow(const QString& from, const QString& to) {
     std::error_code failure;
-    std::filesystem::rename(std::filesystem::path(pending.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), failure);
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), failure);
     if (failure)
         throw FileError(
             QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                .arg(QDir::toNativeSeparators(target), files::systemErrorText(failure.value())));
+                .arg(QDir::toNativeSeparators(to), files::systemErrorText(failure.value())));
+}
+
+// Writes what the system still holds of the file to the disk, so that a crash after the
+// renames cannot leave an empty or partial file under the final name.
+int syncHandle(int handle) {
+#ifdef Q_OS_WIN
+    return ::_commit(handle);
+#else
+    return ::fsync(handle);
+#endif
+}
+
+void syncToDisk(const QString& path, QFile& file) {
+    errno = 0;
+    if (!file.flush() || syncHandle(file.handle()) != 0)
+        ioError(QStringLiteral("Erro de gravação no arquivo"), path, file, errno);
+}
+
+void syncToDisk(const QString& pending, const QString& finalPath) {
+    QFile file(pending);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        ioError(QStringLiteral("Não foi possível abrir o arquivo"), finalPath, file, errno);
+    errno = 0;
+    if (syncHandle(file.handle()) != 0)
+        ioError(QStringLiteral("Erro de gravação no arquivo"), finalPath, file, errno);
+}
+
+// The renames of the folder itself reach the disk.
+void syncFolder([[maybe_unused]] const QString& folder) {
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#endif
+}
+
+// Puts a finished file and its new log (none when it logged nothing) in place of the earlier
+// pair. The earlier log is kept aside until the new file is in place: a failure at any step
+// leaves either the new pair or the earlier pair, never a file with another file's log.
+// Earlier names that differ only in case go once the new file is in place.
+void putPairInPlace(const QString& folder, const QString& fileName, const QString& pendingFile,
+                    const QString& logFileName, const QString& pendingLog) {
+    const QString earlierLog = findIgnoringCase(folder, logFileName);
+    const QString keptLog = folder + logFileName + QStringLiteral(".anterior") + kPendingSuffix;
+    if (!earlierLog.isEmpty())
+        renameOrThrow(earlierLog, keptLog);
+    const auto restoreEarlierLog = [&] {
+        QFile::remove(folder + logFileName);
+        if (!earlierLog.isEmpty())
+            QFile::rename(keptLog, earlierLog);
+    };
+    try {
+        if (QFile::exists(pendingLog))
+            renameOrThrow(pendingLog, folder + logFileName);
+        renameOrThrow(pendingFile, folder + fileName);
+    } catch (...) {
+        restoreEarlierLog();
+        throw;
+    }
+    QFile::remove(keptLog);
+    syncFolder(folder);
+    removeIgnoringCase(folder, fileName, folder + fileName);
+    removeIgnoringCase(folder, logFileName, folder + logFileName);
 }
 
 }  // namespace
@@ -91,13 +161,16 @@ void OutputFiles::CRIAR_ARQ(const QString& baseName) {
     error_ = 0;
     arq_ = baseName + QStringLiteral(".TXT");
     desc_erro_ = baseName;
-    // Left over by a run that was killed.
+    placed_ = false;
+    // Left over by a run that was killed: removed (a link itself, never what it points to), and
+    // the new file created only where nothing is, so that no link is ever followed.
     QFile::remove(pendingLogPath());
+    QFile::remove(pendingFilePath());
     ilst_ = list_.addRow(arq_);
     progress_.keepAlive();
     Arquivo_ = std::make_unique<QFile>(pendingFilePath());
     errno = 0;
-    if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const QString why = reason(errno, *Arquivo_);
         Arquivo_.reset();
         throw FileError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
@@ -130,7 +203,9 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
 
     QFile log(pendingLogPath());
     errno = 0;
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QIODevice::OpenMode mode = error_ == 0 ? QIODevice::WriteOnly | QIODevice::NewOnly
+                                                 : QIODevice::WriteOnly | QIODevice::Append;
+    if (!log.open(mode))
         ioError(QStringLiteral("Não foi possível abrir o arquivo"), errorLogPath(), log, errno);
     const QByteArray bytes = ansi::encode(line);
     if (log.write(bytes) != bytes.size() || !log.flush())
@@ -141,17 +216,17 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
 }
 
 void OutputFiles::FECHA_ARQ() {
+    syncToDisk(openFilePath(), *Arquivo_);
     errno = 0;
     Arquivo_->close();
     if (Arquivo_->error() != QFileDevice::NoError)
         ioError(QStringLiteral("Erro de gravação no arquivo"), openFilePath(), *Arquivo_, errno);
     Arquivo_.reset();
-    // Each generation starts a new log: without entries, the earlier one goes.
     if (QFile::exists(pendingLogPath()))
-        putInPlace(pendingLogPath(), folder_, logName(desc_erro_));
-    else
-        removeIgnoringCase(folder_, logName(desc_erro_));
-    putInPlace(pendingFilePath(), folder_, arq_);
+        syncToDisk(pendingLogPath(), errorLogPath());
+    // Each generation starts a new log: without entries, the earlier one goes with the file.
+    putPairInPlace(folder_, arq_, pendingFilePath(), logName(desc_erro_), pendingLogPath());
+    placed_ = true;
 
     const QString path = openFilePath();
     const QFileInfo info(path);
@@ -168,11 +243,13 @@ void OutputFiles::abandon(const QString& reason) {
 }
 
 void OutputFiles::dropPending() {
-    if (!Arquivo_)
+    if (Arquivo_) {
+        Arquivo_->close();
+        Arquivo_.reset();
+    }
+    if (arq_.isEmpty() || placed_)
         return;
-    Arquivo_->close();
-    Arquivo_->remove();
-    Arquivo_.reset();
+    QFile::remove(pendingFilePath());
     QFile::remove(pendingLogPath());
 }
 

@@ -80,6 +80,7 @@ class OutputFiles {
     int error_ = 0;
     int error2_ = 0;
     int ilst_ = -1;
+    bool placed_ = false;  // the open file and its log are in their final places
     std::unique_ptr<QFile> Arquivo_;
 };
 

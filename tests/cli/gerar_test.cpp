@@ -233,16 +233,69 @@ TEST_F(GerarTest, ImportsWriteTheCourtDatabaseAndRefusedRowsEndWithStatus1) {
             "RPPAPagar NUMERIC, RPNPInscritosExercAnt NUMERIC, RPNPInscritos NUMERIC, "
             "RPNPLiquidados NUMERIC, RPNPCancelados NUMERIC, RPNPPagos NUMERIC, RPNPAPagar "
             "NUMERIC, SaldoTotalRestosPagar NUMERIC)");
+        db.execute(
+            "INSERT INTO TABANEXO07MOVIMENTO (bimreferencia, SEQ, orgao) VALUES "
+            "('201202', 1, 'ANTERIOR')");
     }
     EXPECT_EQ(gerarImports({"--bimestre", "2", "--entidade", "1", "--pasta", target(), "--importar",
                             "07", "--sim"}),
               1);
     EXPECT_TRUE(
-        out.contains("[Atenção] O banco do Orva recusou no Anexo 07 os registros (SEQ) 2, "
-                     "que não foram gravados!!!\n"))
+        out.contains("[Atenção] O banco do Orva recusou no Anexo 07 os registros (SEQ) "
+                     "2.\nNada do Anexo 07 foi alterado: os valores anteriores do "
+                     "bimestre foram mantidos.\n"))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.endsWith("[ERRO] Arquivos Gerados com Erro!\n\nAnexo 07: não importado, o "
+                     "banco do Orva recusou os registros (SEQ) 2; nada foi alterado\n"))
         << out.toStdString();
     EXPECT_EQ(courtRows(court, "SELECT SEQ, orgao FROM TABANEXO07MOVIMENTO"),
-              QStringList{"1|PREFEITURA MUNICIPAL"});
+              QStringList{"1|ANTERIOR"});
+}
+
+// Every import that cannot run (here: its court table is missing) leaves the court database
+// as it was, is told with the reason, lets the next import run, and ends the run with status 3.
+TEST_F(GerarTest, AnImportThatCannotRunEndsWithStatus3AndTheOthersRun) {
+    const QString court = demo() + "/ORVA/orva.db";
+    const struct {
+        const char* key;
+        const char* bimestre;
+        const char* table;
+    } cases[] = {
+        {"03", "2", "tabanexo03movimento"}, {"05", "2", "TABANEXO05MOVIMENTO"},
+        {"06", "2", "TABANEXO06MOVIMENTO"}, {"07", "2", "TABANEXO07MOVIMENTO"},
+        {"11", "2", "TABANEXO11MOVIMENTO"}, {"12", "2", "tabAnexo12ControlePercentualMinimo"},
+        {"15", "2", "TABANEXO15MOVIMENTO"}, {"16", "3", "TABANEXO16MOVIMENTO"},
+        {"26", "2", "TABANEXO26EXTRATOS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        {
+            odbc::Connection db;
+            db.open(court);
+            db.execute(QStringLiteral("ALTER TABLE %1 RENAME TO guardada").arg(c.table));
+        }
+        const QString other = c.key == QStringLiteral("26") ? "07" : "26";
+        const QStringList before = courtRows(court, "SELECT COUNT(*) FROM guardada");
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(cli::runGerar({"--bimestre", c.bimestre, "--entidade", "1", "--pasta", target(),
+                                 "--importar", QString(c.key) + "," + other, "--sim"},
+                                o, e, standardCatalogue(), availableImports()),
+                  3)
+            << out.toStdString();
+        EXPECT_TRUE(out.contains("[Atenção] Nada do Anexo " + QString(c.key) +
+                                 " do Orva foi alterado: o banco do Orva não tem a tabela " +
+                                 c.table + ".\n"))
+            << out.toStdString();
+        EXPECT_TRUE(out.contains("[ERRO] Nem tudo foi gerado ou importado!\n"));
+        EXPECT_TRUE(out.contains("Anexo " + other + ": importado, ")) << out.toStdString();
+        EXPECT_EQ(courtRows(court, "SELECT COUNT(*) FROM guardada"), before);
+        odbc::Connection db;
+        db.open(court);
+        db.execute(QStringLiteral("ALTER TABLE guardada RENAME TO %1").arg(c.table));
+    }
 }
 
 // All nine imports on the demo's statements of the 2nd bimester (annex 16, semestral, with the
@@ -360,6 +413,17 @@ TEST_F(GerarTest, OrvaShowsAndSetsTheCourtDatabasePath) {
 
     EXPECT_EQ(orva({"--caminho"}), 2);
     EXPECT_TRUE(err.contains("orva [--caminho CAMINHO]"));
+
+    QFile settings(demo() + "/VORM.INI");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+    EXPECT_EQ(orva({"--caminho", "/outro/orva.db\r\n[VORM]\r\nAno=1999"}), 2);
+    EXPECT_EQ(out,
+              "[Atenção] Nada foi gravado: o valor de Caminho contém uma quebra de linha, que não "
+              "cabe no arquivo de configuração.\n");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before);
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST_F(Anexo03Test, AMissingOrOlderStatementLeavesTheRowsUntouched) {
                              "módulo VI101 e imprima o Anexo 3 em tela.",
                      .icon = ui::Icon::Error});
     runImport(Importa_Anexo03);
+    EXPECT_EQ(outcome.kind, ImportOutcome::Kind::NotRun);
+    EXPECT_TRUE(outcome.reason.startsWith("Dados para Receita Corrente Líquida não encontrado."));
     expectChoice(ui::Button::No);
     messages.expect({.title = "AVISO",
                      .text = "Dados para Receita Corrente Líquida não encontrado. Acesse o "
@@ -133,6 +135,27 @@ TEST_F(Anexo03Test, AMissingOrOlderStatementLeavesTheRowsUntouched) {
     EXPECT_THROW(runImport(Importa_Anexo03), Error);
     EXPECT_EQ(select(kCount), QStringList{"1"});
     EXPECT_TRUE(waitWindow.shown.isEmpty());
+}
+
+// The thirteen passes are one update: a row refused in the last pass undoes the first twelve.
+TEST_F(Anexo03Test, ARowRefusedInTheLastPassLeavesEveryMonthAsItWas) {
+    courtRows("tabanexo03movimento", {"campo", "anomes", "valor"},
+              {{"1", "012012", 9}, {"3", "122012", 5}, {"1", "PA03", 4}});
+    court.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tabanexo03movimento WHEN NEW.anomes = 'PA03' "
+        "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    statement("RREO_ANEXO03_PRINT.XML", 13);
+    const QStringList before = select("SELECT * FROM tabanexo03movimento ORDER BY rowid");
+    expectChoice(ui::Button::Yes);
+    expectEarlierMonths(ui::Button::Yes);
+    messages.expect({.title = "Atenção",
+                     .text = "O banco do Orva recusou no Anexo 03 os campos (mês) 1 (PA03).\rNada "
+                             "do Anexo 03 foi alterado: os valores anteriores do bimestre foram "
+                             "mantidos.",
+                     .icon = ui::Icon::Warning});
+    runImport(Importa_Anexo03);
+    EXPECT_EQ(select("SELECT * FROM tabanexo03movimento ORDER BY rowid"), before);
+    EXPECT_EQ(outcome.kind, ImportOutcome::Kind::Refused);
 }
 
 }  // namespace

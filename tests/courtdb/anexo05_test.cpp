@@ -38,7 +38,8 @@ TEST_F(Anexo05Test, EveryFieldOfTheListGetsItsLineOrItsRule) {
                              }));
     EXPECT_EQ(waitWindow.shown, QStringList{"Importando Anx.05"});
     EXPECT_EQ(waitWindow.open, 0);
-    EXPECT_FALSE(refused.any());
+    EXPECT_EQ(outcome.kind, ImportOutcome::Kind::Done);
+    EXPECT_EQ(outcome.rowsWritten, 5);
 }
 
 TEST_F(Anexo05Test, FieldsWithLinesOfTheirOwnIgnoreTheRules) {

@@ -120,5 +120,42 @@ TEST_F(Anexo12Test, AMissingOrOlderStatementLeavesEveryTableUntouched) {
     }
 }
 
+// The four tables are one replacement: a side table missing, or a row of the last page refused
+// after the main table and the first pages were written, leaves all four as they were.
+TEST_F(Anexo12Test, ASideTableThatCannotBeWrittenLeavesAllFourAsTheyWere) {
+    courtRows("tabanexo12campos", {"CAMPO"}, {{1}, {2}});
+    courtRows("TABANEXO12MOVIMENTO", {"bimreferencia", "campo", "inicial"},
+              {{"201203", 1, 5}, {"201202", 1, 6}});
+    pagesOf("201203");
+    pagesOf("201202");
+    statement();
+    const QStringList before = everyTable();
+    court.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tabAnexo12ControlePercentualMinimo WHEN "
+        "NEW.campo = 8 BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    expectReplaceQuestion("12", ui::Button::Yes);
+    messages.expect({.title = "Atenção",
+                     .text = "O banco do Orva recusou no Anexo 12 os registros (ORDEM) da página "
+                             "10 350.\rNada do Anexo 12 foi alterado: os valores anteriores do "
+                             "bimestre foram mantidos.",
+                     .icon = ui::Icon::Warning});
+    runImport(Importa_Anexo12);
+    messages.verifyAllShown();
+    EXPECT_EQ(everyTable(), before);
+    EXPECT_EQ(outcome.kind, ImportOutcome::Kind::Refused);
+
+    court.execute("DROP TABLE tabAnexo12ControlePercentualMinimo");
+    const QStringList mainAndPages = select(kMain) + select(kPage8) + select(kPage9);
+    try {
+        runImport(Importa_Anexo12);
+        ADD_FAILURE() << "the import went on";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(),
+                  "o banco do Orva não tem a tabela tabAnexo12ControlePercentualMinimo.");
+    }
+    EXPECT_EQ(select(kMain) + select(kPage8) + select(kPage9), mainAndPages);
+    EXPECT_EQ(waitWindow.open, 0);
+}
+
 }  // namespace
 }  // namespace albor::test

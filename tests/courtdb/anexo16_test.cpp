@@ -106,6 +106,8 @@ TEST_F(Anexo16Test, AMissingOrOlderStatementIsToldAndLeavesTheRowsUntouched) {
         messages.verifyAllShown();
         EXPECT_EQ(select(kRows), before);
         EXPECT_TRUE(waitWindow.shown.isEmpty());
+        EXPECT_EQ(outcome.kind, ImportOutcome::Kind::NotRun);
+        EXPECT_EQ(outcome.reason, "Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!");
     }
 }
 

@@ -87,7 +87,7 @@ struct CourtImportFixture : ::testing::Test {
     Installation installation{messages, {}, [this](const QString&) { return dataFolder(); }};
     TDM dm{installation.Conexao};
     RecordedWaitWindow waitWindow;
-    RefusedRows refused;
+    ImportOutcome outcome;  // how the last import run ended
     RunInputs inputs;
     odbc::Connection court;
 
@@ -147,9 +147,10 @@ struct CourtImportFixture : ::testing::Test {
         return rows;
     }
 
-    void runImport(const std::function<void(ImportContext&)>& import) {
-        ImportContext ctx{inputs, installation, dm, messages, waitWindow, refused};
-        import(ctx);
+    void runImport(const std::function<ImportOutcome(ImportContext&)>& import) {
+        ImportContext ctx{inputs, installation, dm, messages, waitWindow};
+        outcome = ImportOutcome::notRun(QStringLiteral("the import threw"));
+        outcome = import(ctx);
     }
 
     void expectReplaceQuestion(const QString& annex, ui::Button answer) {

@@ -105,9 +105,7 @@ struct RunWithImports : CourtImportFixture {
         GenerationRun r(services, imports);
         r.setImportPrechecks(courtdb::importPrechecks(
             {runInstallation, runDm, messages, imports, [this] { return settings; }}));
-        const auto outcome = r.gerarClick(choices);
-        refused = r.refusedRows();
-        return outcome;
+        return r.gerarClick(choices);
     }
 
     void expectConfirmation(Button answer = Button::Yes) {
@@ -123,9 +121,9 @@ struct RunWithImports : CourtImportFixture {
     void expectWarning(const QString& text) {
         messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
     }
-    void expectSuccess() {
+    void expectSuccess(const QString& summary) {
         messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!",
+                         .text = "Arquivos Gerados com Sucesso!\r\r" + summary,
                          .icon = Icon::Information});
     }
     void statement(const char* file, const QString& bimestre, const QString& unidade) {
@@ -274,8 +272,8 @@ TEST_F(RunWithImports, NoToTheFirstQuestionEndsTheRun) {
 
 TEST_F(RunWithImports, NoImportTickedAsksAndReadsNothing) {
     QFile::remove(settings);
-    expectSuccess();
-    EXPECT_EQ(run(), GenerationRun::Outcome::Success);
+    expectWarning("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
     EXPECT_FALSE(QFile::exists(settings));
 }
 
@@ -286,7 +284,12 @@ TEST_F(RunWithImports, OlderAnnex06InReaisIsNoticedAndGoesOn) {
     expectConfirmation();
     expectWarning("Efetue a atualização do Módulo RREO e gere o Anexo VI novamente!!!");
     // The import then fails on the fields the older file lacks, before touching the court.
-    EXPECT_THROW(run(), Error);
+    expectWarning("Nada do Anexo 06 do Orva foi alterado: CdsXML: Field 'prev_atual' not found");
+    messages.expect({.title = "ERRO",
+                     .text = "Nem tudo foi gerado ou importado!\r\rAnexo 06: não importado, nada "
+                             "foi alterado: CdsXML: Field 'prev_atual' not found",
+                     .icon = Icon::Error});
+    EXPECT_EQ(run(), GenerationRun::Outcome::Incomplete);
 }
 
 TEST_F(RunWithImports, TickedImportsRunInOrderOnTheRunsPathAndBimester) {
@@ -300,7 +303,9 @@ TEST_F(RunWithImports, TickedImportsRunInOrderOnTheRunsPathAndBimester) {
     courtRows("TABANEXO06MOVIMENTO", {"bimreferencia", "campo"}, {{"201203", 7}});
     expectConfirmation();
     expectReplaceQuestion("06", Button::Yes);
-    expectSuccess();
+    expectSuccess(
+        "Anexo 05: importado, 1 linha gravada\rAnexo 06: importado, 1 linha gravada\rAnexo 07: "
+        "importado, 1 linha gravada");
     EXPECT_EQ(run(), GenerationRun::Outcome::Success);
     EXPECT_EQ(waitWindow.shown,
               QStringList({"Importando Anx.05", "Importando Anx.06", "Importando Anx.07"}));
@@ -311,7 +316,6 @@ TEST_F(RunWithImports, TickedImportsRunInOrderOnTheRunsPathAndBimester) {
               QStringList{"201203|1|10|20"});
     EXPECT_EQ(select("SELECT bimreferencia, SEQ FROM TABANEXO07MOVIMENTO"),
               QStringList{"201203|1"});
-    EXPECT_FALSE(refused.any());
 }
 
 }  // namespace

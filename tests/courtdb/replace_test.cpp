@@ -69,7 +69,7 @@ TEST_F(ReplaceTest, AMissingOrOlderSourceLeavesTheRowsUntouched) {
     struct Case {
         const char* name;
         std::function<void(ReplaceTest&)> arrange;
-        std::function<void(ImportContext&)> import;
+        std::function<ImportOutcome(ImportContext&)> import;
         QString table;
         QString error;
     } cases[] = {
@@ -123,24 +123,32 @@ TEST_F(ReplaceTest, AMissingOrOlderSourceLeavesTheRowsUntouched) {
     EXPECT_EQ(select(kRows05), untouched);
 }
 
+// A refused row is named by its field number, and nothing of the bimester is replaced: its
+// earlier rows stay, the accepted new ones are rolled back with the refused.
 TEST_F(ReplaceTest, RowsTheCourtDatabaseRefusesAreToldByFieldNumber) {
     court.execute("DROP TABLE TABANEXO05MOVIMENTO");
     court.execute(
         "CREATE TABLE TABANEXO05MOVIMENTO (bimreferencia VARCHAR(6), campo INTEGER CHECK (campo "
         "NOT IN (1, 3)), em31dezanoanterior NUMERIC(19,4), bimanterior NUMERIC(19,4), bimatual "
         "NUMERIC(19,4))");
+    courtRows("TABANEXO05MOVIMENTO", {"bimreferencia", "campo", "bimatual"},
+              {{"201202", 2, 22}, {"201203", 9, 99}});
     courtRows("tabanexo05campos", {"CAMPO"}, {{4}});
     sources05();
+    const QStringList before = select(kRows05);
+    expectReplaceQuestion("05", ui::Button::Yes);
     messages.expect({.title = "Atenção",
-                     .text = "O banco do Orva recusou no Anexo 05 os campos 1, 3, que não foram "
-                             "gravados!!!",
+                     .text = "O banco do Orva recusou no Anexo 05 os campos 1.\rNada do Anexo "
+                             "05 foi alterado: os valores anteriores do bimestre foram mantidos.",
                      .icon = ui::Icon::Warning});
     runImport(Importa_Anexo05);
-    EXPECT_EQ(select(kRows05), QStringList({"201203|2|0", "201203|4|0"}));
-    EXPECT_EQ(refused.lines, QStringList{"Anexo 05: campos 1, 3"});
+    EXPECT_EQ(select(kRows05), before);
+    EXPECT_EQ(outcome.kind, ImportOutcome::Kind::Refused);
+    EXPECT_EQ(outcome.refusedRows, "campos 1");
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_TRUE(messages.shown().back().details.contains("CHECK"))
         << messages.shown().back().details.toStdString();
+    EXPECT_EQ(waitWindow.open, 0);
 }
 
 TEST_F(ReplaceTest, APathWithSemicolonsOpensItsOwnFile) {

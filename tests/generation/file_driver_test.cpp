@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -254,6 +255,36 @@ TEST_F(FileDriverTest, AFailingFileKeepsTheEarlierDelivery) {
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].state, FileState::DataProblems);
     EXPECT_EQ(list.rows()[0].failure, "conexão perdida");
+}
+
+// The new file cannot take its final name (a folder holds it): the earlier log stays with the
+// earlier delivery, nothing of the new pair stays, and the row is marked as not completed.
+TEST_F(FileDriverTest, AFailingRenameKeepsTheEarlierLogWithTheEarlierFile) {
+    const QByteArray earlierLog = "LOG ANTERIOR\r\n";
+    QDir(dir.path()).mkpath("REC0212S.TXT/entrega");
+    writeFile(dir.path() + "/log_erro_REC0212S.dat", earlierLog);
+
+    EXPECT_THROW(generate(scripted("REC", [](AnnexFile& f) { f.log("1", "", "X", CampoVazio); })),
+                 FileError);
+    EXPECT_EQ(file("log_erro_REC0212S.dat"), earlierLog);
+    EXPECT_TRUE(QFileInfo(dir.path() + "/REC0212S.TXT/entrega").isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::System), QStringList());
+    ASSERT_EQ(list.rows().size(), 1u);
+    EXPECT_EQ(list.rows()[0].state, FileState::DataProblems);
+}
+
+// A temporary name that is a link (left there by anyone) is not followed: what it points to
+// keeps its bytes and the final name is a file of its own.
+TEST_F(FileDriverTest, ATemporaryNameThatIsALinkIsNotFollowed) {
+    writeFile(dir.path() + "/alvo.txt", "ALVO\r\n");
+    ASSERT_TRUE(QFile::link(dir.path() + "/alvo.txt", dir.path() + "/REC0212S.TXT.tmp"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/alvo.txt", dir.path() + "/log_erro_REC0212S.dat.tmp"));
+    generate(scripted("REC", [](AnnexFile& f) { f.log("1", "", "X", CampoVazio); }));
+    EXPECT_EQ(file("alvo.txt"), "ALVO\r\n");
+    EXPECT_FALSE(QFileInfo(dir.path() + "/REC0212S.TXT").isSymLink());
+    EXPECT_FALSE(QFileInfo(dir.path() + "/log_erro_REC0212S.dat").isSymLink());
+    EXPECT_TRUE(file("REC0212S.TXT").startsWith("0"));
+    EXPECT_TRUE(file("log_erro_REC0212S.dat").startsWith("Registro:"));
 }
 
 // The disk fills up while the file is written: a small file system of its own.

@@ -5,7 +5,9 @@
 
 #include "app/installation.h"
 #include "dbbuild/year_database.h"
+#include "generation/folder_lock.h"
 #include "generation/memory_file_list.h"
+#include "platform/errors/error.h"
 #include "support/scripted_generator.h"
 #include "support/scripted_messages.h"
 
@@ -93,9 +95,9 @@ struct GenerationRunTest : ::testing::Test {
     void expectWarning(const QString& text) {
         messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
     }
-    void expectSuccess() {
+    void expectSuccess(const QString& summary) {
         messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!",
+                         .text = "Arquivos Gerados com Sucesso!\r\r" + summary,
                          .icon = Icon::Information});
     }
 };
@@ -202,7 +204,7 @@ TEST_F(GenerationRunTest, BudgetGuidelineFilesMustExistUpTo2013) {
     messages.verifyAllShown();
 
     db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
-    expectSuccess();
+    expectSuccess("ANEXO30.TXT: gerado\rANEXO29.TXT: gerado");
     EXPECT_EQ(run(recorders({"29", "30"})), GenerationRun::Outcome::Success);
     EXPECT_EQ(calls, QStringList({"30:1:0101", "29:1:0101"}));  // 30 before 29
 }
@@ -254,17 +256,21 @@ TEST_F(GenerationRunTest, EveryBudgetGuidelineFileIsRequiredUpTo2013) {
 
     db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
     choices.files = QSet<QString>(all.begin(), all.end());
-    expectSuccess();
+    expectSuccess(
+        "ANEXO37.TXT: gerado\rANEXO36.TXT: gerado\rANEXO35.TXT: gerado\rANEXO33.TXT: "
+        "gerado\rANEXO32.TXT: gerado\rANEXO31.TXT: gerado\rANEXO30.TXT: "
+        "gerado\rANEXO29.TXT: gerado");
     EXPECT_EQ(run(recorders(all)), GenerationRun::Outcome::Success);
     EXPECT_EQ(calls.size(), all.size());
 }
 
-TEST_F(GenerationRunTest, NothingTickedLocksUnlocksAndSucceeds) {
-    expectSuccess();
-    EXPECT_EQ(run(), GenerationRun::Outcome::Success);
-    EXPECT_EQ(window.events, QStringList({"lock", "unlock"}));
+// Nothing to do is refused after the checks, as the command line refuses it: a run that did
+// nothing never reports a success.
+TEST_F(GenerationRunTest, NothingTickedIsRefused) {
+    expectWarning("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
+    EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
+    EXPECT_TRUE(window.events.isEmpty());
     EXPECT_TRUE(list.rows().empty());
-    EXPECT_EQ(progress.runMaximum, 0);
 }
 
 TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
@@ -273,8 +279,18 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
     const Bodies generators = recorders({"REC", "OBRAS", "DES", "A21"});
     std::vector<ImportEntry> imports;
     for (const char* key : {"26", "16", "05", "03"})
-        imports.push_back({key, [this, key](ImportContext&) { calls << key; }});
-    expectSuccess();
+        imports.push_back({key, [this, key](ImportContext&) {
+                               calls << key;
+                               return ImportOutcome::done(2);
+                           }});
+    messages.expect({.title = "Atenção",
+                     .text = "Nem todos os anexos marcados foram importados.\r\rA210212.TXT: "
+                             "gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado\rOBRAS.TXT: "
+                             "gerado\rAnexo 03: importado, 2 linhas gravadas\rAnexo 05: "
+                             "importado, 2 linhas gravadas\rAnexo 16: não importado: o Anexo 16 "
+                             "é semestral, importado só no 3º e no 6º bimestre\rAnexo 26: "
+                             "importado, 2 linhas gravadas",
+                     .icon = Icon::Warning});
     run(generators, imports);
     EXPECT_EQ(calls, QStringList({"A21:1:0101", "DES:1:0101", "REC:1:0101", "OBRAS:1:0101", "03",
                                   "05", "26"}));
@@ -283,7 +299,10 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
 
     calls.clear();
     choices.bimestre = 3;
-    expectSuccess();
+    expectSuccess(
+        "A210312.TXT: gerado\rDES0312S.TXT: gerado\rREC0312S.TXT: gerado\rOBRAS.TXT: "
+        "gerado\rAnexo 03: importado, 2 linhas gravadas\rAnexo 05: importado, 2 linhas "
+        "gravadas\rAnexo 16: importado, 2 linhas gravadas\rAnexo 26: importado, 2 linhas gravadas");
     run(generators, imports);
     EXPECT_TRUE(calls.contains("16"));
     EXPECT_EQ(progress.runMaximum, 8);
@@ -292,11 +311,11 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
 TEST_F(GenerationRunTest, ConsolidatedTakesTheMunicipalitysOwnEntityAndFundItsCode) {
     choices.entidade = 0;
     choices.files = {"REC"};
-    expectSuccess();
+    expectSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     choices.fundo = true;
     choices.edfundo = "3";
-    expectSuccess();
+    expectSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     EXPECT_EQ(calls, QStringList({"REC:0:0101", "REC:0:0301"}));
 }
@@ -307,7 +326,10 @@ TEST_F(GenerationRunTest, LoggedErrorsTurnTheOutcomeAndAFailingGeneratorUnlocks)
         {"DES", [](AnnexFile& f) { f.log("1", "", "X", CampoVazio); }},
         {"REC", [](AnnexFile&) {}},
     };
-    messages.expect({.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = Icon::Error});
+    messages.expect({.title = "ERRO",
+                     .text = "Arquivos Gerados com Erro!\r\rDES0212S.TXT: gerado com erros (veja o "
+                             "log de erros)\rREC0212S.TXT: gerado",
+                     .icon = Icon::Error});
     EXPECT_EQ(run(generators), GenerationRun::Outcome::WithErrors);
     ASSERT_EQ(list.rows().size(), 2u);
     EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
@@ -317,6 +339,127 @@ TEST_F(GenerationRunTest, LoggedErrorsTurnTheOutcomeAndAFailingGeneratorUnlocks)
     choices.files = {"REC"};
     EXPECT_THROW(run({{"REC", [](AnnexFile&) { throw FileError("disco cheio"); }}}), FileError);
     EXPECT_EQ(window.events, QStringList({"lock", "unlock"}));
+}
+
+// Every way an import can end, in one run: what was not done never reads as a success, an
+// import that throws is told and the next one runs, and the outcome is the worst of them.
+TEST_F(GenerationRunTest, TheRunEndsWithWhatItDidAndDidNot) {
+    const auto import = [this](const char* key, std::function<ImportOutcome()> ends) {
+        return ImportEntry{key, [this, key, ends](ImportContext&) {
+                               calls << key;
+                               return ends();
+                           }};
+    };
+    const ImportEntry done = import("03", [] { return ImportOutcome::done(25); });
+    const ImportEntry declined = import("05", [] {
+        return ImportOutcome::declined("a substituição dos valores do bimestre não foi confirmada");
+    });
+    const ImportEntry refused = import("06", [] { return ImportOutcome::refused("campos 3, 7"); });
+    const ImportEntry cannotRun = import("16", [] {
+        return ImportOutcome::notRun("Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!");
+    });
+    const ImportEntry throws = import("26", []() -> ImportOutcome {
+        throw Error("o banco do Orva não tem a tabela TABANEXO26EXTRATOS.");
+    });
+    const QString lineDone = "Anexo 03: importado, 25 linhas gravadas";
+    const QString lineDeclined =
+        "Anexo 05: não importado: a substituição dos valores do bimestre não foi confirmada";
+    const QString lineRefused =
+        "Anexo 06: não importado, o banco do Orva recusou os campos 3, 7; nada foi alterado";
+    const QString lineCannotRun =
+        "Anexo 16: não importado, nada foi alterado: Atualiza o "
+        "Módulo do STN e gere o Anexo 02 da RGF!!!";
+    const QString lineSkipped =
+        "Anexo 16: não importado: o Anexo 16 é semestral, importado só no 3º e no 6º bimestre";
+    const QString lineThrown =
+        "Anexo 26: não importado, nada foi alterado: o banco do Orva não "
+        "tem a tabela TABANEXO26EXTRATOS.";
+    const struct Case {
+        const char* name;
+        std::vector<ImportEntry> imports;
+        int bimestre;
+        GenerationRun::Outcome outcome;
+        QString title, headline;
+        Icon icon;
+        QStringList lines;
+    } cases[] = {
+        {"all done",
+         {done},
+         2,
+         GenerationRun::Outcome::Success,
+         "Atenção",
+         "Arquivos Gerados com Sucesso!",
+         Icon::Information,
+         {lineDone}},
+        {"one declined",
+         {done, declined},
+         2,
+         GenerationRun::Outcome::Success,
+         "Atenção",
+         "Nem todos os anexos marcados foram importados.",
+         Icon::Warning,
+         {lineDone, lineDeclined}},
+        {"annex 16 outside its bimesters",
+         {done, cannotRun},
+         2,
+         GenerationRun::Outcome::Success,
+         "Atenção",
+         "Nem todos os anexos marcados foram importados.",
+         Icon::Warning,
+         {lineDone, lineSkipped}},
+        {"rows refused",
+         {done, refused},
+         2,
+         GenerationRun::Outcome::WithErrors,
+         "ERRO",
+         "Arquivos Gerados com Erro!",
+         Icon::Error,
+         {lineDone, lineRefused}},
+        {"one could not run",
+         {refused, cannotRun},
+         3,
+         GenerationRun::Outcome::Incomplete,
+         "ERRO",
+         "Nem tudo foi gerado ou importado!",
+         Icon::Error,
+         {lineRefused, lineCannotRun}},
+        {"one threw",
+         {throws, done},
+         2,
+         GenerationRun::Outcome::Incomplete,
+         "ERRO",
+         "Nem tudo foi gerado ou importado!",
+         Icon::Error,
+         {lineDone, lineThrown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choices.bimestre = c.bimestre;
+        choices.imports.clear();
+        for (const ImportEntry& i : c.imports)
+            choices.imports << i.key;
+        if (c.name == QStringLiteral("one threw"))
+            messages.expect({.title = "Atenção",
+                             .text = "Nada do Anexo 26 do Orva foi alterado: o banco do Orva não "
+                                     "tem a tabela TABANEXO26EXTRATOS.",
+                             .icon = Icon::Warning});
+        messages.expect(
+            {.title = c.title, .text = c.headline + "\r\r" + c.lines.join('\r'), .icon = c.icon});
+        EXPECT_EQ(run({}, c.imports), c.outcome);
+        messages.verifyAllShown();
+    }
+}
+
+TEST_F(GenerationRunTest, AFolderAnotherRunWritesIntoIsRefused) {
+    choices.files = {"REC"};
+    FolderLock other(choices.edtLocal);
+    ASSERT_TRUE(other.acquired());
+    expectWarning(
+        "Outra geração está gravando nesta pasta. Aguarde o seu término e gere os "
+        "arquivos novamente.");
+    EXPECT_EQ(run(recorders({"REC"})), GenerationRun::Outcome::Refused);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(list.rows().empty());
 }
 
 TEST_F(GenerationRunTest, FundCodeIsTakenAsData) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "annexes/standard_catalogue.h"
+#include "generation/folder_lock.h"
 #include "generation/memory_file_list.h"
 #include "platform/errors/error.h"
 
@@ -145,6 +146,27 @@ TEST_F(OutputFilesTest, AnAbandonedFileLeavesTheEarlierFileAndLog) {
               QStringList({"log_erro_REC0212S.dat", "REC0212S.TXT"}));
     EXPECT_EQ(list.rows().at(0).state, FileState::DataProblems);
     EXPECT_EQ(list.rows().at(0).failure, "disco cheio");
+}
+
+// One run at a time writes into a folder; the next one to hold it removes what a killed run
+// left beside the final names (links themselves, not what they point to), and nothing else.
+TEST_F(OutputFilesTest, OneRunAtATimeHoldsTheFolderAndClearsWhatAKilledRunLeft) {
+    writeFile(folder() + "REC0212S.TXT.tmp", "0PARCIAL\r\n");
+    writeFile(folder() + "log_erro_REC0212S.dat.tmp", "LOG PARCIAL\r\n");
+    writeFile(folder() + "alvo.txt", "ALVO\r\n");
+    ASSERT_TRUE(QFile::link(folder() + "alvo.txt", folder() + "DES0212S.TXT.tmp"));
+    writeFile(folder() + "REC0212S.TXT", "ENTREGUE\r\n");
+    writeFile(folder() + "notas.tmp", "DO USUÁRIO");
+    {
+        FolderLock first(folder());
+        ASSERT_TRUE(first.acquired());
+        EXPECT_FALSE(FolderLock(folder()).acquired());
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System),
+                  QStringList({"alvo.txt", "notas.tmp", "REC0212S.TXT"}));
+    }
+    EXPECT_TRUE(FolderLock(folder()).acquired());
+    EXPECT_EQ(readAll(folder() + "alvo.txt"), "ALVO\r\n");
+    EXPECT_EQ(readAll(folder() + "REC0212S.TXT"), "ENTREGUE\r\n");
 }
 
 TEST_F(OutputFilesTest, MissingFolderRaisesAFileError) {

@@ -70,7 +70,7 @@ TEST_F(EntityCodeDelivery, TheCodeSetInTheEntityRegisterHeadsTheNextRevenueFile)
         register_.Confirmar->click();
     }
     messages.expect({.title = "Atenção",
-                     .text = "Arquivos Gerados com Sucesso!",
+                     .text = "Arquivos Gerados com Sucesso!\r\rREC0212S.TXT: gerado",
                      .icon = ui::Icon::Information});
     generateRevenueFile(2);
     // Record type, file kind, year and bimester, delivery, time, date, court code of the

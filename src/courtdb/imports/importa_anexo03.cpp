@@ -7,6 +7,7 @@
 
 #include "app/installation.h"
 #include "courtdb/court_database.h"
+#include "courtdb/court_transaction.h"
 #include "courtdb/import_source.h"
 #include "courtdb/movement_import.h"
 #include "data/base_dados.h"
@@ -25,6 +26,10 @@ const MovementTable kTable{QStringLiteral("03"), QStringLiteral("tabanexo03movim
                            QStringLiteral("select * from tabanexo03campos WHERE ESFERA <> 'E' "
                                           "ORDER BY CAMPO ASC"),
                            QStringLiteral("campos (mês)")};
+
+// The columns the passes write.
+const QStringList kColumns = {QStringLiteral("campo"), QStringLiteral("anomes"),
+                              QStringLiteral("valor")};
 
 // Field 26 is always written as 0.
 const QString kZeroField = QStringLiteral("26");
@@ -116,11 +121,11 @@ class Rcl {
   public:
     Rcl(ImportContext& ctx, RclExport e) : ctx_(ctx), e_(std::move(e)) {}
 
-    void run() {
+    ImportOutcome run() {
         const QString path = ctx_.installation.caminho(QStringLiteral("D")) + e_.file;
         if (!ctx_.dm.XML_DB_EXISTE(path) && !QFileInfo::exists(path)) {
             ctx_.messages.show({QStringLiteral("AVISO"), e_.missingText, ui::Icon::Error});
-            return;
+            return ImportOutcome::notRun(e_.missingText);
         }
         QStringList fields = e_.fieldsRead;
         for (const Pass& pass : e_.passes)
@@ -128,16 +133,18 @@ class Rcl {
                 fields << pass.column;
         loadSource(ctx_, CdsXML, e_.file, fields);
         CdsXML.setIndexFieldNames(QStringLiteral("SEQ"));
-        Refusals refusals;
+        Writes writes;
         {
             CourtDatabase db(ctx_.inputs.caminhoOrva);
+            db.checkColumns(kTable.table, kColumns);
             if (hasEarlierMonths(db) && !replaceConfirmed03(ctx_))
-                return;
+                return replaceDeclined();
+            CourtTransaction transaction(db);
             for (const Pass& pass : e_.passes)
-                write(db, pass, refusals);
+                write(db, pass, writes);
+            settle(transaction, writes);
         }
-        if (!refusals.labels.isEmpty())
-            reportRefusals(ctx_, kTable, refusals);
+        return outcomeOf(ctx_, kTable.annex, writes);
     }
 
   private:
@@ -151,17 +158,17 @@ class Rcl {
 
     // The pass's values are all read before its first row is written; then a field's row is
     // updated when the month has one and added when not.
-    void write(CourtDatabase& db, const Pass& pass, Refusals& refusals) {
+    void write(CourtDatabase& db, const Pass& pass, Writes& writes) {
         ui::ShownWaitWindow wait(ctx_.waitWindow, QStringLiteral("Importando Anx.03"));
         const QStringList fields = fieldList(db);
         std::vector<Value> values;
         for (const QString& campo : fields)
             values.push_back(value(campo, pass.column));
         const std::set<QString> existing = existingFields(db, pass.anomes);
-        RowWriter insert(db, kTable.table, {"campo", "anomes", "valor"});
+        RowWriter insert(db, kTable.table, kColumns);
         auto update = db.connection().prepare(QStringLiteral(
             "UPDATE tabanexo03movimento SET valor = ? WHERE anomes = ? AND campo = ?"));
-        for (qsizetype i = 0; i < fields.size(); ++i) {
+        for (qsizetype i = 0; i < fields.size() && !writes.anyRefused(); ++i) {
             const QString& campo = fields[i];
             const Value& valor = values[static_cast<std::size_t>(i)];
             std::optional<QString> refused;
@@ -169,10 +176,10 @@ class Rcl {
                 refused = run(update, {valor, pass.anomes, campo});
             else
                 refused = insert.write({campo, pass.anomes, valor});
-            if (refused) {
-                refusals.labels << campo + QStringLiteral(" (") + pass.anomes + u')';
-                refusals.texts << *refused;
-            }
+            if (refused)
+                writes.refused(kTable, campo + QStringLiteral(" (") + pass.anomes + u')', *refused);
+            else
+                writes.written();
         }
     }
 
@@ -202,7 +209,7 @@ class Rcl {
 
 }  // namespace
 
-void Importa_Anexo03(ImportContext& ctx) {
+ImportOutcome Importa_Anexo03(ImportContext& ctx) {
     const Button choice = ctx.messages.show(
         {QStringLiteral("Escolha uma das opções para o Exportação"),
          QStringLiteral("RCL - Relatório Impresso ou RCL Digitada de Exercício Anterior..."),
@@ -214,17 +221,18 @@ void Importa_Anexo03(ImportContext& ctx) {
          {QStringLiteral("RCL - Relatório Impresso"),
           QStringLiteral("RCL - Exerc. Ant. Digitada na VI101")}});
     if (choice == Button::Yes)
-        ExportarRCL(ctx);
-    else if (choice == Button::No)
-        ExportarRCLAnterior(ctx);
+        return ExportarRCL(ctx);
+    if (choice == Button::No)
+        return ExportarRCLAnterior(ctx);
+    return ImportOutcome::declined(QStringLiteral("nenhuma das duas RCL foi escolhida"));
 }
 
-void ExportarRCL(ImportContext& ctx) {
-    Rcl(ctx, currentYear(ctx.inputs)).run();
+ImportOutcome ExportarRCL(ImportContext& ctx) {
+    return Rcl(ctx, currentYear(ctx.inputs)).run();
 }
 
-void ExportarRCLAnterior(ImportContext& ctx) {
-    Rcl(ctx, previousYear(ctx.inputs)).run();
+ImportOutcome ExportarRCLAnterior(ImportContext& ctx) {
+    return Rcl(ctx, previousYear(ctx.inputs)).run();
 }
 
 ImportEntry anexo03Entry() {

@@ -6,13 +6,13 @@ namespace albor::courtdb {
 
 // Annex 03 of the court program, the net current revenue month by month. Asks which statement
 // to send: the current year's as last printed, or the previous year's typed in.
-void Importa_Anexo03(ImportContext& ctx);
+ImportOutcome Importa_Anexo03(ImportContext& ctx);
 
 // The current year's months and the bimester's forecast, from the printed statement.
-void ExportarRCL(ImportContext& ctx);
+ImportOutcome ExportarRCL(ImportContext& ctx);
 
 // The previous year's months, from the values typed in.
-void ExportarRCLAnterior(ImportContext& ctx);
+ImportOutcome ExportarRCLAnterior(ImportContext& ctx);
 
 // The import's entry: its run (it has no check of its own before a run).
 ImportEntry anexo03Entry();

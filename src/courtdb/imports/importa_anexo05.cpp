@@ -63,9 +63,9 @@ class Anexo05 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo05(ImportContext& ctx) {
+ImportOutcome Importa_Anexo05(ImportContext& ctx) {
     Anexo05 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo05Entry() {

@@ -5,7 +5,7 @@
 namespace albor::courtdb {
 
 // Annex 05 of the court program, from the RREO annex 05 statement and its fiscal goal.
-void Importa_Anexo05(ImportContext& ctx);
+ImportOutcome Importa_Anexo05(ImportContext& ctx);
 
 // The import's entry: its run and its check before a run.
 ImportEntry anexo05Entry();

@@ -100,9 +100,9 @@ class Anexo06 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo06(ImportContext& ctx) {
+ImportOutcome Importa_Anexo06(ImportContext& ctx) {
     Anexo06 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo06Entry() {

@@ -88,9 +88,9 @@ class Anexo07 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo07(ImportContext& ctx) {
+ImportOutcome Importa_Anexo07(ImportContext& ctx) {
     Anexo07 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo07Entry() {

@@ -111,9 +111,9 @@ class Anexo11 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo11(ImportContext& ctx) {
+ImportOutcome Importa_Anexo11(ImportContext& ctx) {
     Anexo11 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo11Entry() {

@@ -5,7 +5,7 @@
 namespace albor::courtdb {
 
 // Annex 11 of the court program, education spending, from the RREO annex 8 statement.
-void Importa_Anexo11(ImportContext& ctx);
+ImportOutcome Importa_Anexo11(ImportContext& ctx);
 
 // The import's entry: its run and its check before a run.
 ImportEntry anexo11Entry();

@@ -5,6 +5,7 @@
 
 #include "courtdb/bim_referencia.h"
 #include "courtdb/court_database.h"
+#include "courtdb/court_transaction.h"
 #include "courtdb/import_source.h"
 #include "courtdb/imports/campo_anexo12.h"
 #include "courtdb/movement_import.h"
@@ -205,39 +206,38 @@ class PageRows final : public ImportMapping {
     const Page& page_;
 };
 
-struct TableRefusals {
-    const MovementTable* table;
-    Refusals refusals;
-};
-
 }  // namespace
 
-// The main table and the three pages are replaced together, after one question.
-void Importa_Anexo12(ImportContext& ctx) {
+// The main table and the three pages are replaced together, after one question, in one
+// transaction: a table that cannot be written leaves all four as they were.
+ImportOutcome Importa_Anexo12(ImportContext& ctx) {
     Statement statement;
     MainTable main(statement);
     main.loadSources(ctx);
-    std::vector<TableRefusals> refused;
+    Writes writes;
     {
         CourtDatabase db(ctx.inputs.caminhoOrva);
+        db.checkColumns(kMain.table, targetColumns(main));
+        for (const Page& page : kPages)
+            db.checkColumns(page.table.table, targetColumns(PageRows(statement, page)));
         const QString ref = BimReferencia(ctx.inputs.ANO, ctx.inputs.bimester());
         if (db.hasBimester(kMain.table, ref) && !replaceConfirmed(ctx, kMain))
-            return;
+            return replaceDeclined();
         const std::vector<int> fields = db.fieldList(kMain.fieldListSql);
+        CourtTransaction transaction(db);
         const QString title = QStringLiteral("Importando Anx.12");
         {
             ui::ShownWaitWindow wait(ctx.waitWindow, title);
-            refused.push_back({&kMain, replaceRows(db, kMain, main, ref, fields)});
+            replaceRows(db, kMain, main, ref, fields, writes);
         }
         for (const Page& page : kPages) {
             ui::ShownWaitWindow wait(ctx.waitWindow, title);
             PageRows rows(statement, page);
-            refused.push_back({&page.table, replaceRows(db, page.table, rows, ref, {})});
+            replaceRows(db, page.table, rows, ref, {}, writes);
         }
+        settle(transaction, writes);
     }
-    for (const TableRefusals& r : refused)
-        if (!r.refusals.labels.isEmpty())
-            reportRefusals(ctx, *r.table, r.refusals);
+    return outcomeOf(ctx, kMain.annex, writes);
 }
 
 ImportEntry anexo12Entry() {

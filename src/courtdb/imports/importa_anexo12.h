@@ -6,7 +6,7 @@ namespace albor::courtdb {
 
 // Annex 12 of the court program, health spending, from the RREO annex 12 statement, with the three
 // pages of the statement the court keeps beside it.
-void Importa_Anexo12(ImportContext& ctx);
+ImportOutcome Importa_Anexo12(ImportContext& ctx);
 
 // The import's entry: its run and its check before a run.
 ImportEntry anexo12Entry();

@@ -76,9 +76,9 @@ class Anexo15 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo15(ImportContext& ctx) {
+ImportOutcome Importa_Anexo15(ImportContext& ctx) {
     Anexo15 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo15Entry() {

@@ -6,6 +6,7 @@
 
 #include "courtdb/bim_referencia.h"
 #include "courtdb/court_database.h"
+#include "courtdb/court_transaction.h"
 #include "courtdb/import_source.h"
 #include "courtdb/movement_import.h"
 #include "platform/dataset/client_dataset.h"
@@ -130,27 +131,29 @@ QString rgfCheck(PrecheckSources& sources, int bimestre) {
 
 // The statements are loaded before the court database is opened: one that cannot be loaded
 // is told and leaves the semester's rows as they were.
-void Importa_Anexo16(ImportContext& ctx) {
+ImportOutcome Importa_Anexo16(ImportContext& ctx) {
     Anexo16 mapping;
     try {
         mapping.loadSources(ctx);
     } catch (const Error&) {
-        ctx.messages.show({QCoreApplication::applicationName(),
-                           QStringLiteral("Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!")});
-        return;
+        const QString text = QStringLiteral("Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!");
+        ctx.messages.show({QCoreApplication::applicationName(), text});
+        return ImportOutcome::notRun(text);
     }
-    Refusals refusals;
+    Writes writes;
     {
         CourtDatabase db(ctx.inputs.caminhoOrva);
+        db.checkColumns(kTable.table, targetColumns(mapping));
         const QString ref = BimReferencia(ctx.inputs.ANO, ctx.inputs.bimester());
         if (db.hasBimester(kTable.table, ref) && !replaceConfirmed16(ctx))
-            return;
+            return replaceDeclined();
         const std::vector<int> fields = db.fieldList(kTable.fieldListSql);
         ui::ShownWaitWindow wait(ctx.waitWindow, QStringLiteral("Importando Anx.16"));
-        refusals = replaceRows(db, kTable, mapping, ref, fields);
+        CourtTransaction transaction(db);
+        replaceRows(db, kTable, mapping, ref, fields, writes);
+        settle(transaction, writes);
     }
-    if (!refusals.labels.isEmpty())
-        reportRefusals(ctx, kTable, refusals);
+    return outcomeOf(ctx, kTable.annex, writes);
 }
 
 ImportEntry anexo16Entry() {

@@ -6,7 +6,7 @@ namespace albor::courtdb {
 
 // Annex 16 of the court program, consolidated debt per semester, from the RGF annex 02
 // statement and its second statement. Runs with the 3rd (1st semester) and 6th bimesters.
-void Importa_Anexo16(ImportContext& ctx);
+ImportOutcome Importa_Anexo16(ImportContext& ctx);
 
 // The import's entry: its run and its check of the stored RGF annex 02 before a run.
 ImportEntry anexo16Entry();

@@ -67,9 +67,9 @@ class Anexo26 final : public ImportMapping {
 
 }  // namespace
 
-void Importa_Anexo26(ImportContext& ctx) {
+ImportOutcome Importa_Anexo26(ImportContext& ctx) {
     Anexo26 mapping;
-    importMovement(ctx, kTable, mapping);
+    return importMovement(ctx, kTable, mapping);
 }
 
 ImportEntry anexo26Entry() {

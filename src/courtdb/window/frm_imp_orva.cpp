@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/errors/exception_handler.h"
+#include "platform/ini/ini_file.h"
 #include "platform/ui/message_service.h"
 
 namespace albor {
@@ -92,7 +93,13 @@ void TFrmImpOrva::RzRapidFireButton1Click() {
 
 // The path is kept as typed: the run tells a blank or missing one when it needs it.
 void TFrmImpOrva::RzBitBtn1Click() {
-    courtdb::writeOrvaPath(s_.settingsFile, key_, EdtCaminho->text());
+    try {
+        courtdb::writeOrvaPath(s_.settingsFile, key_, EdtCaminho->text());
+    } catch (const LineBreakError& refused) {
+        s_.messages.show({QStringLiteral("Atenção"), refused.message(), ui::Icon::Warning});
+        EdtCaminho->setFocus();
+        return;
+    }
     s_.messages.show({QGuiApplication::applicationDisplayName(),
                       QStringLiteral("Caminho gravado com sucesso!!!"),
                       ui::Icon::None,

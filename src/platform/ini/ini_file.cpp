@@ -89,6 +89,21 @@ void appendSection(ini::Lines& lines, const QString& section, const QString& key
     lines.insert(all.size(), keyText(key, value));
 }
 
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+void refuseLineBreaks(const QString& section, const QString& key, const QString& value) {
+    const QString part = hasLineBreak(section) ? QStringLiteral("o nome da seção")
+                         : hasLineBreak(key)   ? QStringLiteral("o nome da chave")
+                         : hasLineBreak(value) ? QStringLiteral("o valor de ") + key
+                                               : QString();
+    if (!part.isEmpty())
+        throw LineBreakError(QStringLiteral("Nada foi gravado: ") + part +
+                             QStringLiteral(" contém uma quebra de linha, que não cabe no "
+                                            "arquivo de configuração."));
+}
+
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
@@ -107,6 +122,7 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    refuseLineBreaks(section, key, value);
     ini::Lines lines = load(path_);
     const auto span = findSection(lines, section);
     if (!span) {

@@ -37,7 +37,7 @@ void Connection::open(const QString& databasePath) {
     QSqlDatabase db = database(name_);
     db.setDatabaseName(connectionString(databasePath));
     if (!db.open()) {
-        throw odbcError(db.lastError());
+        throw odbcError(db.lastError(), databasePath);
     }
     databasePath_ = databasePath;
 }
@@ -56,7 +56,7 @@ void Connection::startTransaction() {
     requireOpen();
     QSqlDatabase db = database(name_);
     if (!db.transaction()) {
-        throw odbcError(db.lastError());
+        throw odbcError(db.lastError(), databasePath_);
     }
 }
 
@@ -64,7 +64,7 @@ void Connection::commit() {
     requireOpen();
     QSqlDatabase db = database(name_);
     if (!db.commit()) {
-        throw odbcError(db.lastError());
+        throw odbcError(db.lastError(), databasePath_);
     }
 }
 
@@ -72,7 +72,7 @@ void Connection::rollback() {
     requireOpen();
     QSqlDatabase db = database(name_);
     if (!db.rollback()) {
-        throw odbcError(db.lastError());
+        throw odbcError(db.lastError(), databasePath_);
     }
 }
 
@@ -83,11 +83,11 @@ Statement Connection::prepare(const QString& sql) {
     // Numbers come as the driver's text so that decimals stay exact (see fetchedValue).
     query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query->prepare(sql)) {
-        throw odbcError(query->lastError());
+        throw odbcError(query->lastError(), databasePath_);
     }
     std::erase_if(statements_, [](const auto& statement) { return statement.expired(); });
     statements_.push_back(query);
-    return Statement(std::move(query));
+    return Statement(std::move(query), databasePath_);
 }
 
 int Connection::execute(const QString& sql, const std::vector<Value>& params) {

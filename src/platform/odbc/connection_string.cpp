@@ -25,12 +25,13 @@ QString accessConnectionString(const QString& databasePath) {
 // goes in as an SQLite URI with every byte but letters, digits, "-", "_", "~" and "/"
 // percent-encoded: nothing in it can end the value, and no ".dsn" appears for Qt's ODBC driver
 // to take the whole string for a file DSN. NoCreat keeps a wrong path from creating an empty
-// database.
+// database. Timeout (milliseconds) bounds the wait for a file another program holds locked,
+// which the driver would otherwise wait out for 100 seconds per statement.
 QString sqliteConnectionString(const QString& databasePath) {
     const QByteArray path = QFileInfo(databasePath).absoluteFilePath().toUtf8();
     const QByteArray encoded = path.toPercentEncoding("/", ".");
     return QStringLiteral("Driver={SQLite3};Database=file://") + QString::fromLatin1(encoded) +
-           QStringLiteral(";NoCreat=1");
+           QStringLiteral(";NoCreat=1;Timeout=") + QString::number(kBusyTimeoutMs);
 }
 
 bool isSqliteFile(const QString& databasePath) {

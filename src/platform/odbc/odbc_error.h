@@ -11,16 +11,21 @@ namespace albor::odbc {
 // with its native code, or our Portuguese refusal of a database file no driver opens.
 class OdbcError : public Error {
   public:
-    explicit OdbcError(QString message, QString nativeCode = {})
-        : Error(std::move(message)), nativeCode_(std::move(nativeCode)) {}
+    explicit OdbcError(QString message, QString nativeCode = {}, bool locked = false)
+        : Error(std::move(message)), nativeCode_(std::move(nativeCode)), locked_(locked) {}
     const QString& nativeCode() const { return nativeCode_; }
+    // The database file is held by another program: no statement of ours is at fault.
+    bool locked() const { return locked_; }
 
   private:
     QString nativeCode_;
+    bool locked_;
 };
 
-// The error Qt's ODBC driver reports: the driver's text when it gave one, Qt's otherwise.
-OdbcError odbcError(const QSqlError& error);
+// The error Qt's ODBC driver reports: the driver's text when it gave one, Qt's otherwise. When
+// the database file at databasePath is locked by another program, a Portuguese message naming
+// the file takes the place of the driver's text.
+OdbcError odbcError(const QSqlError& error, const QString& databasePath = {});
 
 // Work asked of a connection that is not open.
 OdbcError notOpenError();

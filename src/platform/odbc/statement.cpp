@@ -10,7 +10,8 @@
 
 namespace albor::odbc {
 
-Statement::Statement(std::shared_ptr<QSqlQuery> query) : query_(std::move(query)) {}
+Statement::Statement(std::shared_ptr<QSqlQuery> query, QString databasePath)
+    : query_(std::move(query)), databasePath_(std::move(databasePath)) {}
 
 int Statement::execute(const std::vector<Value>& params) {
     if (query_->driver() == nullptr || !query_->driver()->isOpen()) {
@@ -20,7 +21,7 @@ int Statement::execute(const std::vector<Value>& params) {
         query_->bindValue(static_cast<int>(i), boundValue(params[i]));
     }
     if (!query_->exec()) {
-        throw odbcError(query_->lastError());
+        throw odbcError(query_->lastError(), databasePath_);
     }
     return query_->numRowsAffected();
 }

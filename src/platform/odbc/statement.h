@@ -30,9 +30,10 @@ class Statement {
 
   private:
     friend class Connection;
-    explicit Statement(std::shared_ptr<QSqlQuery> query);
+    Statement(std::shared_ptr<QSqlQuery> query, QString databasePath);
 
     std::shared_ptr<QSqlQuery> query_;  // shared with the connection, which ends it on close
+    QString databasePath_;              // names the file in the error of a locked database
 };
 
 }  // namespace albor::odbc

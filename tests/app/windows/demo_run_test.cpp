@@ -84,7 +84,7 @@ TEST(DemoRun, CommandLineAndWindowWriteTheSameRevenueFile) {
         window.findChild<QLineEdit*>("edtLocal")->setText(dir.path() + "/janela/");
         window.findChild<QAbstractButton*>("rbrecbbaas")->click();
         messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!",
+                         .text = "Arquivos Gerados com Sucesso!\r\rREC0212S.TXT: gerado",
                          .icon = ui::Icon::Information});
         window.findChild<QPushButton*>("gerar")->click();
     }
@@ -138,7 +138,9 @@ TEST(DemoRun, CommandLineAndWindowImportTheSameRows) {
                              .icon = ui::Icon::Question,
                              .answer = ui::Button::Yes});
         messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!",
+                         .text = "Arquivos Gerados com Sucesso!\r\rAnexo 05: importado, 25 linhas "
+                                 "gravadas\rAnexo 06: importado, 43 linhas gravadas\rAnexo 07: "
+                                 "importado, 2 linhas gravadas",
                          .icon = ui::Icon::Information});
         window.findChild<QPushButton*>("gerar")->click();
     }

@@ -36,7 +36,9 @@ const std::vector<std::pair<const char*, const char*>> kImportKeys{
     {"Imp12", "12"}, {"Imp15", "15"}, {"Imp16", "16"}, {"Imp26", "26"},
 };
 
-void nothing(ImportContext&) {}
+ImportOutcome nothing(ImportContext&) {
+    return ImportOutcome::done(0);
+}
 void noRecords(AnnexFile&) {}
 
 class GeneratorPanelTest : public WindowTest {

@@ -69,5 +69,24 @@ TEST_F(ImpOrvaTest, ConfirmarWritesThePathAsTypedAndStaysOpen) {
               "/dados/orva;1.db");
 }
 
+TEST_F(ImpOrvaTest, APathWithALineBreakIsRefusedAndTheFileKeptAsItWas) {
+    auto window = shown();
+    const QByteArray before = [&] {
+        QFile f(settings);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    window->EdtCaminho->setText("/dados/orva.db\n[VORM]\nAno=1999");
+    messages.expect({.title = "Atenção",
+                     .text = "Nada foi gravado: o valor de Caminho contém uma quebra de linha, "
+                             "que não cabe no arquivo de configuração.",
+                     .icon = ui::Icon::Warning});
+    window->RzBitBtn1->click();
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_TRUE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace albor::test

@@ -71,8 +71,10 @@ TEST_F(NewAnnexTest, AToyEntryAppearsInThePanelTheRunAndTheCommandLine) {
     control<QComboBox>("cbent")->setCurrentIndex(1);
     control<QComboBox>("bim_ref")->setCurrentIndex(1);
     control<QLineEdit>("edtLocal")->setText(target.path() + '/');
-    messages.expect(
-        {.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = ui::Icon::Error});
+    messages.expect({.title = "ERRO",
+                     .text = "Arquivos Gerados com Erro!\r\rTOY0212X.TXT: gerado com erros (veja o "
+                             "log de erros)\rREC0212S.TXT: gerado",
+                     .icon = ui::Icon::Error});
     click("gerar");
     messages.verifyAllShown();
 

@@ -232,8 +232,11 @@ class GenerationTest : public PrincipalTest {
         control<QLineEdit>("edtLocal")->setText(target.path() + '/');
         click("rbrecbbaas");
         click("rbdesbbaas");
-        messages.expect(
-            {.title = "ERRO", .text = "Arquivos Gerados com Erro!", .icon = Icon::Error});
+        messages.expect({.title = "ERRO",
+                         .text =
+                             "Arquivos Gerados com Erro!\r\rDES0212S.TXT: gerado\rREC0212S.TXT: "
+                             "gerado com erros (veja o log de erros)",
+                         .icon = Icon::Error});
         click("gerar");
         messages.verifyAllShown();
         return window;

@@ -92,7 +92,7 @@ TEST_F(ResponsiveRunTest, TheWindowKeepsHandlingEventsDuringALongStatement) {
     timer.start(20);
 
     messages.expect({.title = "Atenção",
-                     .text = "Arquivos Gerados com Sucesso!",
+                     .text = "Arquivos Gerados com Sucesso!\r\rREC0112S.TXT: gerado",
                      .icon = ui::Icon::Information});
     click("gerar");
     timer.stop();

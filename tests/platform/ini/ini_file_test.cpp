@@ -195,6 +195,37 @@ TEST_F(IniFileTest, RewritingAValueKeepsARealFileByteForByte) {
     EXPECT_EQ(contents(), original);
 }
 
+// A line break would add lines, even sections, to the file: refused, and nothing written.
+TEST_F(IniFileTest, ALineBreakInSectionKeyOrValueIsRefusedAndNothingWritten) {
+    const QByteArray original = withCrLf(kSettingsLf);
+    IniFile ini(write(original));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        QString message;
+    } cases[] = {
+        {"ORVA2012 1", "Caminho", "C:\\orva.db\r\n[VORM]\r\nAno=1999",
+         "Nada foi gravado: o valor de Caminho contém uma quebra de linha, que não cabe no "
+         "arquivo de configuração."},
+        {"ORVA2012 1", "Caminho", "C:\\orva.db\nAno=1999", "o valor de Caminho"},
+        {"ORVA2012 1", "Caminho", "C:\\orva.db\r", "o valor de Caminho"},
+        {"VORM]\n[OUTRA", "Caminho", "x", "o nome da seção"},
+        {"VORM", "Ano=1999\nCaminho", "x", "o nome da chave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        try {
+            ini.writeString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                            QString::fromUtf8(c.value));
+            ADD_FAILURE() << "written";
+        } catch (const albor::LineBreakError& e) {
+            EXPECT_TRUE(e.message().contains(c.message)) << e.message().toStdString();
+        }
+        EXPECT_EQ(contents(), original);
+    }
+}
+
 TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesAFileError) {
     IniFile ini(path(QStringLiteral("pasta-inexistente/VORM.INI")));
     EXPECT_THROW(

@@ -38,17 +38,21 @@ TEST(ConnectionString, WindowsBracesThePathForTheAccessDriver) {
 
 TEST(ConnectionString, ElsewhereSqliteFilesGoAsEncodedUris) {
     const Case cases[] = {
-        {"/srv/orva/orva.db", "Driver={SQLite3};Database=file:///srv/orva/orva%2Edb;NoCreat=1"},
+        {"/srv/orva/orva.db",
+         "Driver={SQLite3};Database=file:///srv/orva/orva%2Edb;NoCreat=1;Timeout=2000"},
         {"/srv/orva/ORVA.SQLite",
-         "Driver={SQLite3};Database=file:///srv/orva/ORVA%2ESQLite;NoCreat=1"},
+         "Driver={SQLite3};Database=file:///srv/orva/ORVA%2ESQLite;NoCreat=1;Timeout=2000"},
         {"/srv/orva/orva.sqlite3",
-         "Driver={SQLite3};Database=file:///srv/orva/orva%2Esqlite3;NoCreat=1"},
+         "Driver={SQLite3};Database=file:///srv/orva/orva%2Esqlite3;NoCreat=1;Timeout=2000"},
         {"/srv/a;b/c}d {e}/orva.db",
-         "Driver={SQLite3};Database=file:///srv/a%3Bb/c%7Dd%20%7Be%7D/orva%2Edb;NoCreat=1"},
+         "Driver={SQLite3};Database=file:///srv/a%3Bb/c%7Dd%20%7Be%7D/"
+         "orva%2Edb;NoCreat=1;Timeout=2000"},
         {"/srv/x.dsn/50%?#/orva.db",
-         "Driver={SQLite3};Database=file:///srv/x%2Edsn/50%25%3F%23/orva%2Edb;NoCreat=1"},
+         "Driver={SQLite3};Database=file:///srv/x%2Edsn/50%25%3F%23/"
+         "orva%2Edb;NoCreat=1;Timeout=2000"},
         {"/srv/São João/orva.db",
-         "Driver={SQLite3};Database=file:///srv/S%C3%A3o%20Jo%C3%A3o/orva%2Edb;NoCreat=1"},
+         "Driver={SQLite3};Database=file:///srv/S%C3%A3o%20Jo%C3%A3o/"
+         "orva%2Edb;NoCreat=1;Timeout=2000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(connectionString(QString::fromUtf8(c.path), HostSystem::Other),
