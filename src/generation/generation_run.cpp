@@ -4,6 +4,7 @@
 
 #include "app/installation.h"
 #include "data/base_dados.h"
+#include "generation/annex_verification.h"
 #include "generation/background_work.h"
 #include "generation/file_driver.h"
 #include "generation/folder_lock.h"
@@ -137,8 +138,17 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
             if (!c.files.contains(entry->key))
                 continue;
             if (entry->isAvailable()) {
-                const auto work = [&] { generateAnnexFile(*entry, ctx); };
+                // The file as written, checked against the court's layouts on the work's
+                // thread: the summary names what the court's reader would take wrong.
+                std::optional<FileVerdict> verdict;
+                const auto work = [&] {
+                    generateAnnexFile(*entry, ctx);
+                    verdict = checkedFile(*entry);
+                };
                 s_.background ? runInBackground(work) : work();
+                if (verdict)
+                    summary_.fileChecked(verdict->fileName,
+                                         static_cast<int>(verdict->problems.size()));
             }
             s_.progress.stepRun();
         }
@@ -147,6 +157,18 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     s_.progress.keepAlive();
 
     return report(files.error2());
+}
+
+// The file a run wrote, as the court's layouts see it; nothing when it is not there to read.
+std::optional<FileVerdict> GenerationRun::checkedFile(const AnnexEntry& entry) const {
+    const QString path = inputs_.folder + entry.fileName(inputs_);
+    if (!QFile::exists(path))
+        return std::nullopt;
+    try {
+        return verifyAnnexFile(s_.catalogue, path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 // The Part's texts head the summary where they hold: "com Sucesso" only when every chosen file

@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QObject;
 
 #include "generation/annex_catalogue.h"
+#include "generation/annex_verification.h"
 #include "generation/file_list.h"
 #include "generation/generator_choices.h"
 #include "generation/import_registry.h"
@@ -79,6 +81,7 @@ class GenerationRun {
     const RunSummary& summary() const { return summary_; }
 
   private:
+    std::optional<FileVerdict> checkedFile(const AnnexEntry& entry) const;
     bool refuse(const QString& text);
     bool validateFund(const GeneratorChoices& c);
     bool validateFolder(const GeneratorChoices& c);

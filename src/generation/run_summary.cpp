@@ -3,6 +3,7 @@
 namespace albor {
 
 void RunSummary::fileCompleted(const QString& caption, FileState state) {
+    completed_.emplace_back(caption, lines_.size());
     if (state == FileState::CreatedWithErrors) {
         errors_ = true;
         lines_ << caption + QStringLiteral(": gerado com erros (veja o log de erros)");
@@ -14,6 +15,17 @@ void RunSummary::fileCompleted(const QString& caption, FileState state) {
 void RunSummary::fileFailed(const QString& caption, const QString& reason) {
     notDone_ = true;
     lines_ << caption + QStringLiteral(": não gerado (o arquivo anterior foi mantido): ") + reason;
+}
+
+void RunSummary::fileChecked(const QString& caption, int layoutProblems) {
+    if (layoutProblems == 0)
+        return;
+    for (const auto& [file, line] : completed_)
+        if (file.compare(caption, Qt::CaseInsensitive) == 0)
+            lines_[line] += QStringLiteral(
+                                "; %1 problema(s) no leiaute do TCE/QZ (veja "
+                                "\"Verificar Arquivos\")")
+                                .arg(layoutProblems);
 }
 
 void RunSummary::imported(const QString& key, ImportOutcome outcome) {

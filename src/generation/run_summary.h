@@ -16,6 +16,9 @@ class RunSummary {
   public:
     void fileCompleted(const QString& caption, FileState state);
     void fileFailed(const QString& caption, const QString& reason);
+    // What checking a completed file against the court's layouts found; the file's line says
+    // how many problems, the run's outcome stays what the file's log made it.
+    void fileChecked(const QString& caption, int layoutProblems);
     void imported(const QString& key, ImportOutcome outcome);
 
     // A file or an import could not run or stopped.
@@ -32,6 +35,7 @@ class RunSummary {
 
   private:
     QStringList lines_;
+    std::vector<std::pair<QString, qsizetype>> completed_;  // a completed file and its line
     bool notDone_ = false;
     bool errors_ = false;
     bool leftOut_ = false;
