@@ -121,7 +121,6 @@ void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     edtLocal->setReadOnly(true);
     pesp = named(new QToolButton(this), "pesp");
     pesp->setText(QStringLiteral("..."));
-    pesp->setFocusPolicy(Qt::NoFocus);
     PcArquivos = named(new QTabWidget(this), "PcArquivos");
     TsBimestral = named(new QWidget(PcArquivos), "TsBimestral");
     TsAnual = named(new QWidget(PcArquivos), "TsAnual");

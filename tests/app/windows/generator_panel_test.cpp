@@ -211,7 +211,7 @@ TEST_F(GeneratorPanelTest, EnterAndDownGoToTheNextControlAndUpToThePreviousOne) 
     const Case cases[] = {
         {"bim_ref", Qt::Key_Down, "RBOriginal"},  {"bim_ref", Qt::Key_Return, "RBOriginal"},
         {"bim_ref", Qt::Key_Enter, "RBOriginal"}, {"bim_ref", Qt::Key_Up, "CkAutTodos"},
-        {"edtLocal", Qt::Key_Up, "RBRegeracao"},  {"edtLocal", Qt::Key_Down, "qt_tabwidget_tabbar"},
+        {"edtLocal", Qt::Key_Up, "RBRegeracao"},  {"edtLocal", Qt::Key_Down, "pesp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);

@@ -23,6 +23,9 @@ namespace {
 AnnexCatalogue withToyAnnex(QStringList& order) {
     std::vector<AnnexEntry> entries =
         scriptedCatalogue({{"REC", [&order](AnnexFile&) { order << "REC"; }}}).entries();
+    // Its one detail record, declared once: written by the toy generator, checked by the run.
+    static const RecordLayout detail(
+        "1", {field::fixed("1"), field::computed(field::padded("ITEM", 4)), field::sequence()});
     AnnexEntry toy{"TOY",
                    "Anexo 99 (TOYBBAA)",
                    "rbtoybbaa",
@@ -34,10 +37,8 @@ AnnexCatalogue withToyAnnex(QStringList& order) {
                    true,
                    std::nullopt,
                    {},
-                   {}};
-    const RecordLayout detail(
-        "1", {field::fixed("1"), field::computed(field::padded("ITEM", 4)), field::sequence()});
-    script(toy, [&order, detail](AnnexFile& f) {
+                   {&detail}};
+    script(toy, [&order](AnnexFile& f) {
         order << "TOY";
         f.log("1", "", "ITEM", CampoVazio);
         f.write(detail, RecordSource({{"ITEM", "AB"}}));

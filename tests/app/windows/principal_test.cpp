@@ -132,6 +132,8 @@ TEST_F(PrincipalTest, TheFolderPickerSetsTheFolderWithItsSeparator) {
     messages.expectFolderPick(title, std::nullopt);
     click("pesp");
     EXPECT_EQ(edtLocal->text(), "/home/contas/TCE" + QString(QDir::separator()));
+    // Reached with Tab, so that a folder is chosen without a mouse.
+    EXPECT_TRUE(control<QToolButton>("pesp")->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(PrincipalTest, ARegisterButtonIsEnabledOnlyWithItsWindow) {
