@@ -29,20 +29,7 @@ QByteArray fourBodies() {
             row.push_back(QString::number(n));
         rows.push_back(row);
     }
-    return packet({{"tipoentidade", "string"},
-                   {"nome", "string"},
-                   {"rp_ant", "r8"},
-                   {"rp_exer", "r8"},
-                   {"rp_canc", "r8"},
-                   {"rp_pago", "r8"},
-                   {"rp_apagar", "r8"},
-                   {"rpn_ant", "r8"},
-                   {"rpn_exer", "r8"},
-                   {"rpn_liquidado", "r8"},
-                   {"rpn_canc", "r8"},
-                   {"rpn_pago", "r8"},
-                   {"rpn_apagar", "r8"}},
-                  rows);
+    return packet(kAnexo07Fields, rows);
 }
 
 struct AllOrNothingTest : CourtImportFixture {

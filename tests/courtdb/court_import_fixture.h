@@ -49,21 +49,16 @@ inline QByteArray packet(const std::vector<PacketField>& fields,
     return xml + "</ROWDATA></DATAPACKET>";
 }
 
+// The fields of an RREO annex 07 statement: the body's kind and name, then its eleven amounts.
+inline const std::vector<PacketField> kAnexo07Fields = {
+    {"tipoentidade", "string"}, {"nome", "string"},      {"rp_ant", "r8"},    {"rp_exer", "r8"},
+    {"rp_canc", "r8"},          {"rp_pago", "r8"},       {"rp_apagar", "r8"}, {"rpn_ant", "r8"},
+    {"rpn_exer", "r8"},         {"rpn_liquidado", "r8"}, {"rpn_canc", "r8"},  {"rpn_pago", "r8"},
+    {"rpn_apagar", "r8"}};
+
 // An RREO annex 07 statement of one body, every amount 1: for tests of the run around it.
 inline QByteArray oneBodyAnexo07() {
-    return packet({{"tipoentidade", "string"},
-                   {"nome", "string"},
-                   {"rp_ant", "r8"},
-                   {"rp_exer", "r8"},
-                   {"rp_canc", "r8"},
-                   {"rp_pago", "r8"},
-                   {"rp_apagar", "r8"},
-                   {"rpn_ant", "r8"},
-                   {"rpn_exer", "r8"},
-                   {"rpn_liquidado", "r8"},
-                   {"rpn_canc", "r8"},
-                   {"rpn_pago", "r8"},
-                   {"rpn_apagar", "r8"}},
+    return packet(kAnexo07Fields,
                   {{"E", "PREFEITURA", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}});
 }
 
