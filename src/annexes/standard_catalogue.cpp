@@ -11,51 +11,13 @@
 #include "annexes/bimonthly/gera_obras.h"
 #include "annexes/bimonthly/gera_rec.h"
 #include "annexes/bimonthly/gera_sup.h"
-#include "courtdb/imports/importa_anexo03.h"
-#include "courtdb/imports/importa_anexo05.h"
-#include "courtdb/imports/importa_anexo06.h"
-#include "courtdb/imports/importa_anexo07.h"
-#include "courtdb/imports/importa_anexo11.h"
-#include "courtdb/imports/importa_anexo12.h"
-#include "courtdb/imports/importa_anexo15.h"
-#include "courtdb/imports/importa_anexo16.h"
-#include "courtdb/imports/importa_anexo26.h"
 
 namespace albor {
 namespace {
 
-using Factory = std::function<std::unique_ptr<AnnexGenerator>()>;
-
-// A built file: its generator and the layouts of its detail records.
-struct Built {
-    Factory generator;
-    std::vector<const RecordLayout*> records;
-};
-
 template <class Generator>
-Built built() {
-    return {[] { return std::make_unique<Generator>(); }, Generator::records()};
-}
-
-AnnexEntry bimonthly(const char* key, const char* caption, const char* box, int runOrder,
-                     BaseNameRule name, const char* kind, int filler, RecordLayout trailer,
-                     bool logOpensFromList, Built file) {
-    return {QString::fromLatin1(key),
-            QString::fromUtf8(caption),
-            QString::fromLatin1(box),
-            runOrder,
-            Periodicity::Bimonthly,
-            std::move(name),
-            annexHeader(QString::fromLatin1(kind), filler),
-            std::move(trailer),
-            logOpensFromList,
-            std::nullopt,
-            std::move(file.generator),
-            std::move(file.records)};
-}
-
-BaseNameRule withPeriod(const char* prefix, const char* suffix = "") {
-    return {QString::fromLatin1(prefix), true, QString::fromLatin1(suffix)};
+std::function<std::unique_ptr<AnnexGenerator>()> make() {
+    return [] { return std::make_unique<Generator>(); };
 }
 
 // The budget-guidelines files: made from the planning module's dataset files up to 2013.
@@ -63,43 +25,113 @@ AnnexEntry annual(const char* number, int runOrder, bool dateFirst, const char* 
                   const char* message) {
     const QString key = QString::fromLatin1(number);
     const QString name = QStringLiteral("ANEXO") + key;
-    return {key,
-            QStringLiteral("Anexo ") + key,
-            QStringLiteral("CkAnx") + key,
-            runOrder,
-            Periodicity::Annual,
-            {name, false, {}},
-            dateFirst ? annexHeaderDateFirst(name, 10) : annexHeader(name, 10),
-            annexTrailer(149),
-            false,
-            RequiredSourceFile{QString::fromLatin1(file), QString::fromUtf8(message), 2013},
-            ldoGenerator(ldoMember(key)),
-            {&ldoMember(key).detail}};
+    return {.key = key,
+            .caption = QStringLiteral("Anexo ") + key,
+            .boxName = QStringLiteral("CkAnx") + key,
+            .runOrder = runOrder,
+            .periodicity = Periodicity::Annual,
+            .baseName = {.prefix = name, .withPeriod = false},
+            .header = dateFirst ? annexHeaderDateFirst(name, 10) : annexHeader(name, 10),
+            .trailer = annexTrailer(149),
+            .requiredSource = RequiredSourceFile{.fileName = QString::fromLatin1(file),
+                                                 .missingMessage = QString::fromUtf8(message),
+                                                 .lastYear = 2013},
+            .generator = ldoGenerator(ldoMember(key)),
+            .records = {&ldoMember(key).detail}};
 }
 
 }  // namespace
 
 AnnexCatalogue standardCatalogue() {
     return AnnexCatalogue({
-        bimonthly("REC", "Anexo 01 (RECBBAAS)", "rbrecbbaas", 12, withPeriod("REC", "S"), "RECEITA",
-                  10, annexTrailer(149), true, built<Gera_REC>()),
-        bimonthly("DES", "Anexo 01 (DESBBAAS)", "rbdesbbaas", 11, withPeriod("DES", "S"), "DESPESA",
-                  10, annexTrailer(149), true, built<Gera_DES>()),
-        bimonthly("DPF", "Anexo 02 (DPFBBAAS)", "rbdpfbbaas", 13, withPeriod("DPF", "S"),
-                  "DESPFUNC", 10, annexTrailer(149), true, built<Gera_DPF>()),
-        bimonthly("LIC", "Anexo 13 (LICBBAA)", "rblicbbaa", 14, withPeriod("LIC"), "LICITACAO", 100,
-                  annexTrailer(239), true, built<Gera_LIC>()),
-        bimonthly("EMP", "Anexo 14 (EMPBBAA)", "rbempbbaa", 15, withPeriod("EMP"), "EMPENHO", 130,
-                  annexTrailer(269), true, built<Gera_EMP>()),
-        bimonthly("A21", "Anexo 21", "RBAnx21", 10, withPeriod("A21"), "ANEXO21", 100,
-                  annexTrailer(239), false, built<Gera_Anexo21>()),
-        bimonthly("OBRAS", "Anexo 23 (OBRAS)", "RbObra", 17, {QStringLiteral("OBRAS"), false, {}},
-                  "OBRAS", 10, annexTrailer(149), false, built<Gera_Obras>()),
-        bimonthly("SUP", "Anexo 25 (SUPBBAA)", "rbsupbbaa", 16, withPeriod("SUP"), "SUPFUNDOS", 90,
-                  annexTrailer(229), true, built<Gera_SUP>()),
+        {.key = "REC",
+         .caption = "Anexo 01 (RECBBAAS)",
+         .boxName = "rbrecbbaas",
+         .runOrder = 12,
+         .baseName = {.prefix = "REC", .suffix = "S"},
+         .header = annexHeader("RECEITA", 10),
+         .trailer = annexTrailer(149),
+         .logOpensFromList = true,
+         .generator = make<Gera_REC>(),
+         .records = Gera_REC::records()},
+        {.key = "DES",
+         .caption = "Anexo 01 (DESBBAAS)",
+         .boxName = "rbdesbbaas",
+         .runOrder = 11,
+         .baseName = {.prefix = "DES", .suffix = "S"},
+         .header = annexHeader("DESPESA", 10),
+         .trailer = annexTrailer(149),
+         .logOpensFromList = true,
+         .generator = make<Gera_DES>(),
+         .records = Gera_DES::records()},
+        {.key = "DPF",
+         .caption = "Anexo 02 (DPFBBAAS)",
+         .boxName = "rbdpfbbaas",
+         .runOrder = 13,
+         .baseName = {.prefix = "DPF", .suffix = "S"},
+         .header = annexHeader("DESPFUNC", 10),
+         .trailer = annexTrailer(149),
+         .logOpensFromList = true,
+         .generator = make<Gera_DPF>(),
+         .records = Gera_DPF::records()},
+        {.key = "LIC",
+         .caption = "Anexo 13 (LICBBAA)",
+         .boxName = "rblicbbaa",
+         .runOrder = 14,
+         .baseName = {.prefix = "LIC"},
+         .header = annexHeader("LICITACAO", 100),
+         .trailer = annexTrailer(239),
+         .logOpensFromList = true,
+         .generator = make<Gera_LIC>(),
+         .records = Gera_LIC::records()},
+        {.key = "EMP",
+         .caption = "Anexo 14 (EMPBBAA)",
+         .boxName = "rbempbbaa",
+         .runOrder = 15,
+         .baseName = {.prefix = "EMP"},
+         .header = annexHeader("EMPENHO", 130),
+         .trailer = annexTrailer(269),
+         .logOpensFromList = true,
+         .generator = make<Gera_EMP>(),
+         .records = Gera_EMP::records()},
+        {.key = "A21",
+         .caption = "Anexo 21",
+         .boxName = "RBAnx21",
+         .runOrder = 10,
+         .baseName = {.prefix = "A21"},
+         .header = annexHeader("ANEXO21", 100),
+         .trailer = annexTrailer(239),
+         .generator = make<Gera_Anexo21>(),
+         .records = Gera_Anexo21::records()},
+        {.key = "OBRAS",
+         .caption = "Anexo 23 (OBRAS)",
+         .boxName = "RbObra",
+         .runOrder = 17,
+         .baseName = {.prefix = "OBRAS", .withPeriod = false},
+         .header = annexHeader("OBRAS", 10),
+         .trailer = annexTrailer(149),
+         .generator = make<Gera_Obras>(),
+         .records = Gera_Obras::records()},
+        {.key = "SUP",
+         .caption = "Anexo 25 (SUPBBAA)",
+         .boxName = "rbsupbbaa",
+         .runOrder = 16,
+         .baseName = {.prefix = "SUP"},
+         .header = annexHeader("SUPFUNDOS", 90),
+         .trailer = annexTrailer(229),
+         .logOpensFromList = true,
+         .generator = make<Gera_SUP>(),
+         .records = Gera_SUP::records()},
         // Its detail records carry no sequence number and its trailer is "9" alone.
-        bimonthly("A42", "Anexo 42", "RBAnx42", 9, withPeriod("A42"), "ANEXO42", 10, bareTrailer(),
-                  false, built<Gera_Anexo42>()),
+        {.key = "A42",
+         .caption = "Anexo 42",
+         .boxName = "RBAnx42",
+         .runOrder = 9,
+         .baseName = {.prefix = "A42"},
+         .header = annexHeader("ANEXO42", 10),
+         .trailer = bareTrailer(),
+         .generator = make<Gera_Anexo42>(),
+         .records = Gera_Anexo42::records()},
         annual("29", 8, false, "LDOMETAS.XML",
                "Metas Fiscais da LDO não encontrada.\rMódulo PPA/LDO - Digitação da LDO - Aba "
                "Metas Fiscais"),
@@ -125,12 +157,6 @@ AnnexCatalogue standardCatalogue() {
                "\"Demonstrativo de Riscos e Providências\" não encontrada\rMódulo PPA/LDO - "
                "Digitação da LDO - Aba Riscos"),
     });
-}
-
-std::vector<ImportEntry> availableImports() {
-    return {courtdb::anexo03Entry(), courtdb::anexo05Entry(), courtdb::anexo06Entry(),
-            courtdb::anexo07Entry(), courtdb::anexo11Entry(), courtdb::anexo12Entry(),
-            courtdb::anexo15Entry(), courtdb::anexo16Entry(), courtdb::anexo26Entry()};
 }
 
 }  // namespace albor

@@ -8,6 +8,7 @@
 #include "app/settings_problem.h"
 #include "app/vorm_ini.h"
 #include "platform/dataset/firebird_provider.h"
+#include "platform/firebird/database_error.h"
 #include "platform/ui/message_service.h"
 
 namespace albor {
@@ -72,6 +73,11 @@ bool Installation::connectPrevious(const QString& applicationTitle) {
     } catch (const fb::ClientLibraryMissing&) {
         endForMissingClientLibrary();
         return false;
+    } catch (const fb::DatabaseError& e) {
+        // Another copy of the program holding the databases is what to tell, once.
+        if (fb::heldByAnotherProgram(e.message()))
+            throw;
+        messages_.show({applicationTitle, kPreviousYearMissing});
     } catch (...) {
         // Only the imports that read last year's figures need it; they say so themselves.
         messages_.show({applicationTitle, kPreviousYearMissing});

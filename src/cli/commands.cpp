@@ -9,6 +9,7 @@
 #include "cli/modelo23_command.h"
 #include "cli/orva_command.h"
 #include "cli/verificar_command.h"
+#include "courtdb/import_catalogue.h"
 
 namespace albor::cli {
 
@@ -25,7 +26,7 @@ const std::vector<Command>& commands() {
         {"gerar",
          "--bimestre N (--entidade E | --fundo F) [--regeracao] --pasta DIR [--arquivos LISTA] "
          "[--importar LISTA] [--sim] [--pacote | --pacote-com-problemas]",
-         gerarSummary(standardCatalogue(), availableImports()), runGerarCommand},
+         gerarSummary(standardCatalogue(), courtdb::standardImports()), runGerarCommand},
         {"demo", "PASTA",
          QStringLiteral("cria uma instalação de demonstração completa na pasta (configuração, "
                         "bases 2012 e 2011, tabelas do Tribunal, banco do Orva)"),

@@ -11,6 +11,7 @@
 #include "cli/package_step.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
+#include "courtdb/import_catalogue.h"
 #include "courtdb/import_prechecks.h"
 #include "data/base_dados.h"
 #include "generation/generation_run.h"
@@ -64,11 +65,11 @@ void printFileList(const MemoryFileList& list, const QString& folder, QTextStrea
 }  // namespace
 
 int runGerarCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    return runGerar(args, out, err, standardCatalogue(), availableImports());
+    return runGerar(args, out, err, standardCatalogue(), courtdb::standardImports());
 }
 
 int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
-             const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports) {
+             const AnnexCatalogue& catalogue, const ImportCatalogue& imports) {
     GerarOptions o;
     if (const QString complaint = parseGerarOptions(args, catalogue, imports, o);
         !complaint.isEmpty())

@@ -18,6 +18,6 @@ int runGerarCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 // The same with the files of the catalogue and the imports given. Prints the file list also
 // when a file fails (the error then goes on to the caller).
 int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
-             const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports);
+             const AnnexCatalogue& catalogue, const ImportCatalogue& imports);
 
 }  // namespace albor::cli

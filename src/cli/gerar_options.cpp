@@ -18,8 +18,7 @@ QString keysOf(const std::vector<const AnnexEntry*>& entries) {
 // Reads one option with its value; an empty text means success, otherwise the complaint.
 class OptionReader {
   public:
-    OptionReader(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports,
-                 GerarOptions& o)
+    OptionReader(const AnnexCatalogue& catalogue, const ImportCatalogue& imports, GerarOptions& o)
         : catalogue_(catalogue), imports_(imports), o_(o) {}
 
     QString bimestre(const QString& v) {
@@ -74,12 +73,11 @@ class OptionReader {
     }
     QString importar(const QString& v) {
         for (const QString& f : v.split(u',', Qt::SkipEmptyParts)) {
-            const QString key = f.trimmed().rightJustified(2, u'0');
-            const bool offered = std::any_of(imports_.begin(), imports_.end(),
-                                             [&](const ImportEntry& i) { return i.key == key; });
-            if (!offered)
-                return QStringLiteral("importação não disponível: %1").arg(f);
-            o_.choices.imports.insert(key);
+            const ImportEntry* entry = imports_.find(f.trimmed().rightJustified(2, u'0'));
+            if (!entry || !entry->isAvailable())
+                return QStringLiteral("importação não disponível: %1 (disponíveis: %2)")
+                    .arg(f, imports_.availableKeys().join(u','));
+            o_.choices.imports.insert(entry->key);
         }
         return {};
     }
@@ -100,7 +98,7 @@ class OptionReader {
 
   private:
     const AnnexCatalogue& catalogue_;
-    const std::vector<ImportEntry>& imports_;
+    const ImportCatalogue& imports_;
     GerarOptions& o_;
     bool haveBim = false, haveEntity = false, haveFolder = false;
 };
@@ -126,7 +124,7 @@ std::optional<ValueOption> valueOption(const QString& name) {
 }  // namespace
 
 QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalogue,
-                          const std::vector<ImportEntry>& imports, GerarOptions& options) {
+                          const ImportCatalogue& imports, GerarOptions& options) {
     OptionReader reader(catalogue, imports, options);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -150,13 +148,15 @@ QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalog
     return reader.complete();
 }
 
-QString gerarSummary(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports) {
+QString gerarSummary(const AnnexCatalogue& catalogue, const ImportCatalogue& imports) {
     QString files = keysOf(catalogue.of(Periodicity::Bimonthly));
     if (const QString annual = keysOf(catalogue.of(Periodicity::Annual)); !annual.isEmpty())
         files += QStringLiteral("; anuais, com o 6º bimestre: ") + annual;
     QStringList importKeys;
-    for (const ImportEntry& i : imports)
-        importKeys << i.key;
+    for (const ImportEntry& i : imports.entries())
+        if (i.isAvailable())
+            importKeys << i.key + (i.semestral ? QStringLiteral(" (só com o 3º e o 6º bimestre)")
+                                               : QString());
     if (!importKeys.isEmpty())
         files += QStringLiteral("; importações: ") + importKeys.join(u',');
     return QStringLiteral("gera os arquivos do Tribunal como o botão \"Gerar Arquivos\" (LISTA: ") +

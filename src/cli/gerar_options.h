@@ -22,9 +22,9 @@ struct GerarOptions {
 // Reads the words of `gerar` into the run's choices, offering the files of the catalogue that
 // are built and the imports given. Returns the complaint, empty when the words are right.
 QString parseGerarOptions(const QStringList& args, const AnnexCatalogue& catalogue,
-                          const std::vector<ImportEntry>& imports, GerarOptions& options);
+                          const ImportCatalogue& imports, GerarOptions& options);
 
 // The help line of `gerar`, naming the files and the imports it offers.
-QString gerarSummary(const AnnexCatalogue& catalogue, const std::vector<ImportEntry>& imports);
+QString gerarSummary(const AnnexCatalogue& catalogue, const ImportCatalogue& imports);
 
 }  // namespace albor::cli

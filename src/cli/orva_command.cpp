@@ -6,7 +6,7 @@
 #include "cli/settings_check.h"
 #include "cli/usage.h"
 #include "courtdb/orva_path.h"
-#include "platform/ini/ini_file.h"
+#include "courtdb/orva_path_saving.h"
 
 namespace albor::cli {
 
@@ -22,12 +22,9 @@ int runOrvaCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     const courtdb::OrvaKey key = courtdb::readOrvaKey(installation.Conexao);
     const QString settings = courtdb::programSettingsFile();
     if (setting) {
-        try {
-            courtdb::writeOrvaPath(settings, key, args.last());
-        } catch (const LineBreakError& refused) {
-            messages.show({QStringLiteral("Atenção"), refused.message(), ui::Icon::Warning});
+        // A path with a problem is not kept from here: the question is answered No.
+        if (!courtdb::saveOrvaPath(messages, settings, key, args.last()))
             return kRefused;
-        }
         out << "Caminho gravado com sucesso!!!\n";
     } else {
         out << "[" << key.section() << "] Caminho=" << courtdb::readOrvaPath(settings, key) << '\n';

@@ -25,6 +25,7 @@ class CourtDatabase {
     // database of an older or hand-made layout is found out before anything is deleted.
     // Throws an Error naming the table, or the table and its missing columns.
     void checkColumns(const QString& table, const QStringList& columns);
+    bool hasTable(const QString& table) { return selects(QStringLiteral("*"), table); }
 
     odbc::Connection& connection() { return connection_; }
 

@@ -73,16 +73,13 @@ class StoredStatements final : public PrecheckSources {
     std::map<QString, std::unique_ptr<ClientDataset>> loaded_;
 };
 
-// The ticked imports that have a check of their own, in annex order.
+// The ticked imports that have a check of their own, in the catalogue's (annex) order.
 std::vector<const ImportEntry*> checkedImports(const PrecheckServices& s,
                                                const GeneratorChoices& c) {
     std::vector<const ImportEntry*> checked;
-    for (const ImportEntry& entry : s.imports)
-        if (entry.precheck && c.imports.contains(entry.key) && importRuns(entry.key, c.bimestre))
+    for (const ImportEntry& entry : s.imports.entries())
+        if (entry.precheck && c.imports.contains(entry.key) && entry.runsIn(c.bimestre))
             checked.push_back(&entry);
-    std::sort(checked.begin(), checked.end(), [](const ImportEntry* a, const ImportEntry* b) {
-        return a->key.toInt() < b->key.toInt();
-    });
     return checked;
 }
 

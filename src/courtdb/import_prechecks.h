@@ -20,7 +20,7 @@ struct PrecheckServices {
     Installation& installation;
     TDM& dm;
     ui::MessageService& messages;
-    std::vector<ImportEntry> imports;
+    ImportCatalogue imports;
     // The settings file the court database path is read from.
     std::function<QString()> settingsFile = &runSettingsFile;
 };

@@ -10,16 +10,21 @@ namespace albor::courtdb {
 
 using ui::Button;
 
+bool replaceConfirmed(ImportContext& ctx, const QString& question) {
+    if (ctx.replaceAll)
+        return true;
+    const Button answer = ctx.messages.show({QStringLiteral("Atenção"),
+                                             question + QStringLiteral("!!!\rDeseja substituir?"),
+                                             ui::Icon::Question,
+                                             {Button::Yes, Button::YesToAll, Button::No},
+                                             Button::No});
+    ctx.replaceAll = answer == Button::YesToAll;
+    return answer == Button::Yes || answer == Button::YesToAll;
+}
+
 bool replaceConfirmed(ImportContext& ctx, const MovementTable& t) {
-    const Button answer =
-        ctx.messages.show({QStringLiteral("Atenção"),
-                           QStringLiteral("Existem valores informados no Anexo ") + t.annex +
-                               QStringLiteral(" do Orva para o Bimestre ") + ctx.inputs.bim +
-                               QStringLiteral("!!!\rDeseja substituir?"),
-                           ui::Icon::Question,
-                           {Button::Yes, Button::No},
-                           Button::No});
-    return answer == Button::Yes;
+    return replaceConfirmed(ctx, QStringLiteral("Existem valores informados no Anexo ") + t.annex +
+                                     QStringLiteral(" do Orva para o Bimestre ") + ctx.inputs.bim);
 }
 
 ImportOutcome replaceDeclined() {

@@ -45,7 +45,10 @@ class ImportMapping {
 class CourtDatabase;
 class CourtTransaction;
 
-// The replace question of the table's annex; true when the user answers Yes.
+// Asks the replace question, unless "Sim para Todos" was answered earlier in the run; true
+// when the rows may be replaced.
+bool replaceConfirmed(ImportContext& ctx, const QString& question);
+// The replace question of the table's annex.
 bool replaceConfirmed(ImportContext& ctx, const MovementTable& table);
 
 // The outcome of an import whose replace question was answered No.

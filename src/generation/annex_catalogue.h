@@ -19,9 +19,9 @@ enum class Periodicity { Bimonthly, Annual };
 // and the year's last two digits when `withPeriod`, then the suffix ("REC0212S", "EMP0212",
 // "OBRAS", "ANEXO29").
 struct BaseNameRule {
-    QString prefix;
+    QString prefix = {};
     bool withPeriod = true;
-    QString suffix;
+    QString suffix = {};
 
     QString of(const RunInputs& inputs) const;
 };
@@ -37,21 +37,21 @@ struct RequiredSourceFile {
 // Everything the program knows of one annex file. The generator panel, the run, the
 // command line and the file list read it from here.
 struct AnnexEntry {
-    QString key;       // as the run and the command line name it: "REC", "A42", "29"
-    QString caption;   // the check box's caption
-    QString boxName;   // the check box's name
-    int runOrder = 0;  // files are generated in ascending order
+    QString key = {};      // as the run and the command line name it: "REC", "A42", "29"
+    QString caption = {};  // the check box's caption
+    QString boxName = {};  // the check box's name
+    int runOrder = 0;      // files are generated in ascending order
     Periodicity periodicity = Periodicity::Bimonthly;
-    BaseNameRule baseName;
+    BaseNameRule baseName = {};
     RecordLayout header;  // computed values: ANO, bim, tipo, HORA, DATA, codorgao, nomeorgao
     RecordLayout trailer;
     // Whether a double click on its row in the file list opens its error log.
     bool logOpensFromList = false;
-    std::optional<RequiredSourceFile> requiredSource;
+    std::optional<RequiredSourceFile> requiredSource = {};
     // Empty while the file is not built: its box cannot be ticked.
-    std::function<std::unique_ptr<AnnexGenerator>()> generator;
+    std::function<std::unique_ptr<AnnexGenerator>()> generator = {};
     // The layouts of its detail records: the writer's own, which also check any file of it.
-    std::vector<const RecordLayout*> records;
+    std::vector<const RecordLayout*> records = {};
 
     bool isAnnual() const { return periodicity == Periodicity::Annual; }
     bool isAvailable() const { return bool(generator); }

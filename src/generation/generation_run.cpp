@@ -9,6 +9,7 @@
 #include "generation/file_driver.h"
 #include "generation/folder_lock.h"
 #include "generation/forwarding.h"
+#include "generation/original_delivery.h"
 #include "generation/output_files.h"
 #include "generation/summarised_file_list.h"
 #include "platform/errors/error.h"
@@ -65,7 +66,7 @@ class WindowLock {
 
 }  // namespace
 
-GenerationRun::GenerationRun(GenerationServices services, std::vector<ImportEntry> imports)
+GenerationRun::GenerationRun(GenerationServices services, ImportCatalogue imports)
     : s_(std::move(services)), imports_(std::move(imports)) {}
 
 void GenerationRun::setImportPrechecks(
@@ -111,6 +112,8 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
                            "ou a importar."));
         return Outcome::Refused;
     }
+    if (!confirmRegeneration(c))
+        return Outcome::Refused;
     // Two runs writing into one folder would write over each other's files.
     std::optional<FolderLock> folderLock;
     if (!c.files.isEmpty() && !folderLock.emplace(inputs_.folder).acquired()) {
@@ -215,18 +218,18 @@ void GenerationRun::runImports(const GeneratorChoices& c) {
     ui::WaitWindow& wait =
         s_.background ? forwardedWaitWindow.emplace(waitWindow, s_.background) : waitWindow;
     ImportContext ctx{inputs_, s_.installation, dm, messages, wait};
-    for (const QString& key : importOrder()) {
-        if (!c.imports.contains(key))
+    for (const ImportEntry* entry : imports_.inRunOrder()) {
+        if (!c.imports.contains(entry->key))
             continue;
-        if (!importRuns(key, c.bimestre)) {
-            summary_.imported(key, ImportOutcome::skipped(QStringLiteral(
-                                       "o Anexo 16 é semestral, importado só no 3º e no 6º "
-                                       "bimestre")));
+        if (!entry->runsIn(c.bimestre)) {
+            summary_.imported(entry->key, ImportOutcome::skipped(
+                                              QStringLiteral("o Anexo %1 é semestral, importado "
+                                                             "só no 3º e no 6º bimestre")
+                                                  .arg(entry->key)));
             continue;
         }
-        for (const ImportEntry& i : imports_)
-            if (i.key == key && i.run)
-                summary_.imported(key, runImport(i, ctx));
+        if (entry->isAvailable())
+            summary_.imported(entry->key, runImport(*entry, ctx));
         s_.progress.stepRun();
     }
 }
@@ -266,6 +269,27 @@ bool GenerationRun::validateFund(const GeneratorChoices& c) {
         return false;
     }
     return true;
+}
+
+// A regeneration into the folder that keeps the first delivery would replace it unseen.
+bool GenerationRun::confirmRegeneration(const GeneratorChoices& c) {
+    if (c.original)
+        return true;
+    QStringList names;
+    for (const AnnexEntry* entry : s_.catalogue.inRunOrder())
+        if (c.files.contains(entry->key) && entry->isAvailable())
+            names << entry->fileName(inputs_);
+    const QStringList originals = originalDeliveries(inputs_.folder, names);
+    if (originals.isEmpty())
+        return true;
+    return s_.messages.show({QStringLiteral("Atenção"),
+                             QStringLiteral("A pasta tem os arquivos originais ") +
+                                 originals.join(QStringLiteral(", ")) +
+                                 QStringLiteral(".\rA regeração vai substituí-los. Deseja "
+                                                "continuar?"),
+                             Icon::Question,
+                             {Button::Yes, Button::No},
+                             Button::No}) == Button::Yes;
 }
 
 bool GenerationRun::validateFolder(const GeneratorChoices& c) {
@@ -365,8 +389,8 @@ int GenerationRun::progressMaximum(const GeneratorChoices& c) const {
     int n = 0;
     for (const AnnexEntry& entry : s_.catalogue.entries())
         n += c.files.contains(entry.key) ? 1 : 0;
-    for (const QString& key : importOrder())
-        n += c.imports.contains(key) && importRuns(key, c.bimestre) ? 1 : 0;
+    for (const ImportEntry& entry : imports_.entries())
+        n += c.imports.contains(entry.key) && entry.runsIn(c.bimestre) ? 1 : 0;
     return n;
 }
 

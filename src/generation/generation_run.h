@@ -67,7 +67,7 @@ class GenerationRun {
     // an import could not run.
     enum class Outcome { Refused, Success, WithErrors, Incomplete };
 
-    GenerationRun(GenerationServices services, std::vector<ImportEntry> imports = {});
+    GenerationRun(GenerationServices services, ImportCatalogue imports = ImportCatalogue({}));
 
     // Checks an import needs before the run starts (question, court database, sources);
     // false refuses the run. Called only when an import is ticked.
@@ -89,6 +89,7 @@ class GenerationRun {
     bool validateBudgetGuidelineFiles(const GeneratorChoices& c);
     bool validatePaymentAllocation();
     bool fixEntityOrFund(const GeneratorChoices& c);
+    bool confirmRegeneration(const GeneratorChoices& c);
     int progressMaximum(const GeneratorChoices& c) const;
     void runImports(const GeneratorChoices& c);
     ImportOutcome runImport(const ImportEntry& entry, ImportContext& ctx);
@@ -97,7 +98,7 @@ class GenerationRun {
     fb::Connection& db();
 
     GenerationServices s_;
-    std::vector<ImportEntry> imports_;
+    ImportCatalogue imports_;
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks_;
     RunInputs inputs_;
     RunSummary summary_;

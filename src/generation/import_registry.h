@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "generation/import_outcome.h"
 #include "generation/run_inputs.h"
@@ -24,6 +25,9 @@ struct ImportContext {
     TDM& dm;
     ui::MessageService& messages;
     ui::WaitWindow& waitWindow;
+    // "Sim para Todos" was answered to a replace question: the run's later imports replace
+    // their bimester's rows without asking again.
+    bool replaceAll = false;
 };
 
 // What an import's own check before a run reads: the stored copies of the dataset files.
@@ -37,19 +41,44 @@ class PrecheckSources {
     virtual void notice(const QString& text) = 0;
 };
 
+// An import's check before a run starts: the refusal's text, empty when it may run.
+using ImportCheck = std::function<QString(PrecheckSources&, int bimestre)>;
+
+// Everything the program knows of one import of the court database. The generator panel, the
+// run, the checks before it and the command line read it from here.
 struct ImportEntry {
-    QString key;  // "03", "05", ..., "26"
+    QString key = {};      // as the run and the command line name it: "03", "05", ..., "26"
+    QString caption = {};  // the check box's caption: "Anexo 05"
+    QString boxName = {};  // the check box's name: "Imp5"
+    int runOrder = 0;      // imports run in ascending order, after the files
+    // Runs only with the bimesters that close a semester (3rd and 6th).
+    bool semestral = false;
+    // The stored statements it copies (the checks before the run and the import itself
+    // name what is missing).
+    QStringList statements = {};
     // Replaces the bimester's rows, or changes nothing; how it ended goes to the run's summary.
-    // An error it throws has changed nothing of its annex either.
-    std::function<ImportOutcome(ImportContext&)> run;
-    // The import's check before the run starts: the refusal's text, empty when it may run.
-    std::function<QString(PrecheckSources&, int bimestre)> precheck = {};
+    // An error it throws has changed nothing of its annex either. Empty while the import is not
+    // built: its box cannot be ticked.
+    std::function<ImportOutcome(ImportContext&)> run = {};
+    ImportCheck precheck = {};
+
+    bool isAvailable() const { return bool(run); }
+    bool runsIn(int bimestre) const { return !semestral || bimestre == 3 || bimestre == 6; }
 };
 
-// Imports in the order every run calls them.
-const QStringList& importOrder();
+// The imports, in the order of the generator panel.
+class ImportCatalogue {
+  public:
+    explicit ImportCatalogue(std::vector<ImportEntry> entries);
 
-// Annex 16 is semestral: it counts and runs only with the 3rd and 6th bimesters.
-bool importRuns(const QString& key, int bimestre);
+    const std::vector<ImportEntry>& entries() const { return entries_; }
+    const ImportEntry* find(const QString& key) const;
+    // The entries in the order every run calls them.
+    std::vector<const ImportEntry*> inRunOrder() const;
+    QStringList availableKeys() const;
+
+  private:
+    std::vector<ImportEntry> entries_;
+};
 
 }  // namespace albor

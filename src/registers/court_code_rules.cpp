@@ -16,12 +16,14 @@ QString nameOf(ClientDataset& row, QLatin1StringView field) {
     return row.fieldByName(field).asString().trimmed();
 }
 
+// The court numbers its bodies with four digits, the room the files' headers give the code.
 bool isOrganCode(const QString& code) {
-    return code.size() == 4 && !code.contains(u' ');
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    return fourDigits.match(code).hasMatch();
 }
 
 bool isRevenueCode(const QString& code) {
-    static const QRegularExpression eightDigits(QStringLiteral("^\\d{8}$"));
+    static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
     return eightDigits.match(code).hasMatch();
 }
 
@@ -30,7 +32,7 @@ QString organRefusal(const QString& code, const QString& whose) {
         return {};
     return QStringLiteral(
                "O Cód. TCE/QZ \"%1\" %2 é inválido!!!\rInforme exatamente 4 "
-               "caracteres, sem espaços.")
+               "dígitos.")
         .arg(code, whose);
 }
 

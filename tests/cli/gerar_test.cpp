@@ -15,10 +15,12 @@
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
 #include "cli/orva_command.h"
+#include "courtdb/import_catalogue.h"
 #include "platform/errors/error.h"
 #include "platform/odbc/connection.h"
 #include "platform/process/termination.h"
 #include "support/scripted_generator.h"
+#include "support/scripted_imports.h"
 
 namespace albor::test {
 namespace {
@@ -27,7 +29,8 @@ using Bodies = std::map<QString, ScriptedGenerator::Body>;
 
 TEST(GerarOptions, ComplaintsNameWhatIsWrong) {
     const AnnexCatalogue catalogue = scriptedCatalogue({{"REC", {}}, {"29", {}}});
-    const std::vector<ImportEntry> imports = {{"05", {}}};
+    const ImportCatalogue imports =
+        scriptedImports({{"05", [](ImportContext&) { return ImportOutcome::done(0); }}});
     const QStringList base = {"--bimestre", "2", "--entidade", "1", "--pasta", "/tmp/x"};
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{}, "informe --bimestre N"},
@@ -41,7 +44,7 @@ TEST(GerarOptions, ComplaintsNameWhatIsWrong) {
          "arquivo não disponível: DES (disponíveis: REC,29)"},
         {base + QStringList{"--arquivos", "29"},
          "os anexos anuais só são gerados com o 6º bimestre"},
-        {base + QStringList{"--importar", "3"}, "importação não disponível: 3"},
+        {base + QStringList{"--importar", "3"}, "importação não disponível: 3 (disponíveis: 05)"},
         {base + QStringList{"--depressa"}, "opção desconhecida: --depressa"},
         {base, "nada a gerar: informe --arquivos LISTA e/ou --importar LISTA"},
     };
@@ -89,7 +92,7 @@ class GerarTest : public ::testing::Test {
         out.clear();
         err.clear();
         QTextStream o(&out), e(&err);
-        return cli::runGerar(args, o, e, scriptedCatalogue(generators), {});
+        return cli::runGerar(args, o, e, scriptedCatalogue(generators), ImportCatalogue({}));
     }
 
     QTemporaryDir dir;
@@ -202,7 +205,7 @@ TEST_F(GerarTest, ImportsWriteTheCourtDatabaseAndRefusedRowsEndWithStatus1) {
     const QString court = demo() + "/ORVA/orva.db";
     const QStringList imports = {"--bimestre", "2",      "--entidade", "1",
                                  "--pasta",    target(), "--importar", "05,06,07"};
-    const std::vector<ImportEntry> entries = availableImports();
+    const ImportCatalogue entries = courtdb::standardImports();
     const auto gerarImports = [&](const QStringList& args) {
         out.clear();
         err.clear();
@@ -282,7 +285,7 @@ TEST_F(GerarTest, AnImportThatCannotRunEndsWithStatus3AndTheOthersRun) {
         QTextStream o(&out), e(&err);
         EXPECT_EQ(cli::runGerar({"--bimestre", c.bimestre, "--entidade", "1", "--pasta", target(),
                                  "--importar", QString(c.key) + "," + other, "--sim"},
-                                o, e, standardCatalogue(), availableImports()),
+                                o, e, standardCatalogue(), courtdb::standardImports()),
                   3)
             << out.toStdString();
         EXPECT_TRUE(out.contains("[Atenção] Nada do Anexo " + QString(c.key) +
@@ -308,7 +311,7 @@ TEST_F(GerarTest, EveryImportWritesTheDemoStatements) {
         QTextStream o(&out), e(&err);
         return cli::runGerar({"--bimestre", bimestre, "--entidade", "1", "--pasta", target(),
                               "--importar", keys, "--sim"},
-                             o, e, standardCatalogue(), availableImports());
+                             o, e, standardCatalogue(), courtdb::standardImports());
     };
     ASSERT_EQ(gerarImports("2", "05,06,07,11,12,15,16,03,26"), 0) << out.toStdString();
     // Annex 16 waits for the 3rd bimester.
@@ -406,10 +409,20 @@ TEST_F(GerarTest, OrvaShowsAndSetsTheCourtDatabasePath) {
     EXPECT_TRUE(out.startsWith("[ORVA2012 ")) << out.toStdString();
     EXPECT_TRUE(out.endsWith("] Caminho=" + demo() + "/ORVA/orva.db\n")) << out.toStdString();
 
-    EXPECT_EQ(orva({"--caminho", "/outro/orva;2.db"}), 0);
+    const QString copy = demo() + "/ORVA/orva;2.db";
+    ASSERT_TRUE(QFile::copy(demo() + "/ORVA/orva.db", copy));
+    EXPECT_EQ(orva({"--caminho", copy}), 0);
     EXPECT_EQ(out, "Caminho gravado com sucesso!!!\n");
     EXPECT_EQ(orva({}), 0);
-    EXPECT_TRUE(out.endsWith("] Caminho=/outro/orva;2.db\n")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("] Caminho=" + copy + "\n")) << out.toStdString();
+
+    // A path the imports could not use is not kept from the command line.
+    EXPECT_EQ(orva({"--caminho", "/outro/orva.db"}), 2);
+    EXPECT_EQ(out,
+              "[Atenção] O arquivo \"/outro/orva.db\" não existe.\nGravar o caminho assim "
+              "mesmo?\n  -> Não\n");
+    EXPECT_EQ(orva({}), 0);
+    EXPECT_TRUE(out.endsWith("] Caminho=" + copy + "\n")) << out.toStdString();
 
     EXPECT_EQ(orva({"--caminho"}), 2);
     EXPECT_TRUE(err.contains("orva [--caminho CAMINHO]"));

@@ -61,7 +61,8 @@ struct Anexo03Test : CourtImportFixture {
                                  "do Orva para o Bimestre 03!!!\rDeseja substituir?",
                          .icon = ui::Icon::Question,
                          .answer = answer,
-                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::No},
+                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::YesToAll,
+                                                            ui::Button::No},
                          .defaultButton = ui::Button::No});
     }
 };

@@ -44,7 +44,8 @@ struct Anexo16Test : CourtImportFixture {
                                  semester + " !!!\rDeseja substituir?",
                          .icon = ui::Icon::Question,
                          .answer = answer,
-                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::No},
+                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::YesToAll,
+                                                            ui::Button::No},
                          .defaultButton = ui::Button::No});
     }
 };

@@ -143,9 +143,15 @@ struct CourtImportFixture : ::testing::Test {
     }
 
     void runImport(const std::function<ImportOutcome(ImportContext&)>& import) {
+        runImports({import});
+    }
+    // Imports of one run, sharing its answers.
+    void runImports(const std::vector<std::function<ImportOutcome(ImportContext&)>>& imports) {
         ImportContext ctx{inputs, installation, dm, messages, waitWindow};
-        outcome = ImportOutcome::notRun(QStringLiteral("the import threw"));
-        outcome = import(ctx);
+        for (const auto& import : imports) {
+            outcome = ImportOutcome::notRun(QStringLiteral("the import threw"));
+            outcome = import(ctx);
+        }
     }
 
     void expectReplaceQuestion(const QString& annex, ui::Button answer) {
@@ -154,7 +160,8 @@ struct CourtImportFixture : ::testing::Test {
                                  " do Orva para o Bimestre 03!!!\rDeseja substituir?",
                          .icon = ui::Icon::Question,
                          .answer = answer,
-                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::No},
+                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::YesToAll,
+                                                            ui::Button::No},
                          .defaultButton = ui::Button::No});
     }
 

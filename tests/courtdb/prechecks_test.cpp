@@ -1,6 +1,7 @@
 // The run with imports ticked: its checks before anything is generated, and the imports it
 // then calls, on a real year's database and court database.
 
+#include "courtdb/import_catalogue.h"
 #include "courtdb/import_prechecks.h"
 
 #include "annexes/standard_catalogue.h"
@@ -97,7 +98,7 @@ struct RunWithImports : CourtImportFixture {
 
     GenerationRun::Outcome run() {
         const AnnexCatalogue catalogue = standardCatalogue();
-        const std::vector<ImportEntry> imports = availableImports();
+        const ImportCatalogue imports = courtdb::standardImports();
         TDM runDm(runInstallation.Conexao);
         GenerationServices services{runInstallation, catalogue, messages, list, progress, window};
         services.dm = &runDm;

@@ -56,6 +56,17 @@ TEST_F(ReplaceTest, YesReplacesTheBimestersRows) {
     EXPECT_EQ(select(kRows05), QStringList({"201203|1|3", "201203|2|0", "201203|3|6"}));
 }
 
+TEST_F(ReplaceTest, YesToAllReplacesTheLaterAnnexesWithoutAsking) {
+    sources05();
+    source07();
+    courtRows("TABANEXO07MOVIMENTO", {"bimreferencia", "SEQ", "orgao"}, {{"201203", 9, "OLD"}});
+    expectReplaceQuestion("05", ui::Button::YesToAll);
+    runImports({Importa_Anexo05, Importa_Anexo07});
+    EXPECT_EQ(select(kRows05), QStringList({"201203|1|3", "201203|2|0", "201203|3|6"}));
+    EXPECT_EQ(select("SELECT bimreferencia, SEQ, orgao FROM TABANEXO07MOVIMENTO"),
+              QStringList{"201203|1|PREFEITURA"});
+}
+
 TEST_F(ReplaceTest, AnEmptyBimesterIsWrittenWithoutAQuestion) {
     inputs.bim = QStringLiteral("04");
     sources05();

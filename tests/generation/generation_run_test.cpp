@@ -9,6 +9,7 @@
 #include "generation/memory_file_list.h"
 #include "platform/errors/error.h"
 #include "support/scripted_generator.h"
+#include "support/scripted_imports.h"
 #include "support/scripted_messages.h"
 
 using namespace albor;
@@ -87,8 +88,11 @@ struct GenerationRunTest : ::testing::Test {
     GenerationRun::Outcome run(const Bodies& generators = {},
                                std::vector<ImportEntry> imports = {}) {
         const AnnexCatalogue catalogue = test::scriptedCatalogue(generators);
+        std::map<QString, test::ImportRun> runs;
+        for (const ImportEntry& i : imports)
+            runs[i.key] = i.run;
         GenerationRun r({installation, catalogue, messages, list, progress, window},
-                        std::move(imports));
+                        test::scriptedImports(runs));
         return r.gerarClick(choices);
     }
 
@@ -279,7 +283,7 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
     const Bodies generators = recorders({"REC", "OBRAS", "DES", "A21"});
     std::vector<ImportEntry> imports;
     for (const char* key : {"26", "16", "05", "03"})
-        imports.push_back({key, [this, key](ImportContext&) {
+        imports.push_back({.key = key, .run = [this, key](ImportContext&) {
                                calls << key;
                                return ImportOutcome::done(2);
                            }});
@@ -345,7 +349,7 @@ TEST_F(GenerationRunTest, LoggedErrorsTurnTheOutcomeAndAFailingGeneratorUnlocks)
 // import that throws is told and the next one runs, and the outcome is the worst of them.
 TEST_F(GenerationRunTest, TheRunEndsWithWhatItDidAndDidNot) {
     const auto import = [this](const char* key, std::function<ImportOutcome()> ends) {
-        return ImportEntry{key, [this, key, ends](ImportContext&) {
+        return ImportEntry{.key = key, .run = [this, key, ends](ImportContext&) {
                                calls << key;
                                return ends();
                            }};
@@ -460,6 +464,46 @@ TEST_F(GenerationRunTest, AFolderAnotherRunWritesIntoIsRefused) {
     EXPECT_EQ(run(recorders({"REC"})), GenerationRun::Outcome::Refused);
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(list.rows().empty());
+}
+
+// A regeneration into the folder that keeps the first delivery asks once before replacing it.
+TEST_F(GenerationRunTest, ARegenerationOverOriginalFilesIsAskedOnce) {
+    const auto write = [&](const QString& name, const QByteArray& header) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(header + "\r\n");
+    };
+    write("REC0212S.TXT", "0RECEITA   201202O12:00:0001/03/2012");
+    write("a210212.txt", "0ANEXO21   201202O12:00:0001/03/2012");
+    write("DES0212S.TXT", "0DESPESA   201202R12:00:0001/03/2012");  // already a regeneration
+    choices.files = {"REC", "DES", "A21"};
+    choices.original = false;
+    const auto question = [&](ui::Button answer) {
+        messages.expect({.title = "Atenção",
+                         .text = "A pasta tem os arquivos originais a210212.txt, REC0212S.TXT."
+                                 "\rA regeração vai substituí-los. Deseja continuar?",
+                         .icon = Icon::Question,
+                         .answer = answer,
+                         .buttons = std::vector<ui::Button>{ui::Button::Yes, ui::Button::No},
+                         .defaultButton = ui::Button::No});
+    };
+    question(ui::Button::No);
+    EXPECT_EQ(run(recorders({"REC", "DES", "A21"})), GenerationRun::Outcome::Refused);
+    EXPECT_TRUE(calls.isEmpty());
+    QFile kept(dir.filePath("REC0212S.TXT"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().startsWith("0RECEITA   201202O"));
+
+    question(ui::Button::Yes);
+    expectSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
+    EXPECT_EQ(run(recorders({"REC", "DES", "A21"})), GenerationRun::Outcome::Success);
+    EXPECT_EQ(calls.size(), 3);
+
+    // The regenerated files are no first delivery: nothing to ask.
+    calls.clear();
+    expectSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
+    run(recorders({"REC", "DES", "A21"}));
+    EXPECT_EQ(calls.size(), 3);
 }
 
 TEST_F(GenerationRunTest, FundCodeIsTakenAsData) {

@@ -294,6 +294,11 @@ TEST_F(RevenueClassificationWindow, ACodeTheFileCannotCarryIsRefusedAndAnUnknown
                          .text = "O código Receita TCE/QZ \"11120200123456789012\"" + invalid,
                          .icon = Icon::Warning},
          "11120200"},
+        {"١١١٢٠٢٠٠",  // digits of another script are no court code
+         ExpectedMessage{.title = "Atenção",
+                         .text = "O código Receita TCE/QZ \"١١١٢٠٢٠٠\"" + invalid,
+                         .icon = Icon::Warning},
+         "11120200"},
         {"11129999", unknown, "11120200"},
         {"11129999", unknownTaken, "11129999"},
         {"11120400", std::nullopt, "11120400"},

@@ -189,11 +189,11 @@ TEST_P(CourtCodeRegisterWindow, ARefusedRowRollsTheWholeSaveBack) {
     expectEditMode(*window);
 }
 
-// A code the files' headers cannot carry (not 4 characters, or holding blanks) is refused when
-// saving: its message names the row, the grid goes to its cell, nothing is written.
+// A code that is not the court's four digits (the room the files' headers give it) is refused
+// when saving: its message names the row, the grid goes to its cell, nothing is written.
 TEST_P(CourtCodeRegisterWindow, ACodeTheHeaderCannotCarryIsRefusedWhenSaving) {
     const CourtCodeCase& c = GetParam();
-    for (const QString typed : {"31", "31ab5", "0123456789", "3 1a", " 031"}) {
+    for (const QString typed : {"31", "31ab", "31ab5", "0123456789", "3 1a", " 031", "٣١٠٤"}) {
         SCOPED_TRACE(typed.toStdString());
         const auto window = open();
         window->alterar->click();
@@ -201,7 +201,7 @@ TEST_P(CourtCodeRegisterWindow, ACodeTheHeaderCannotCarryIsRefusedWhenSaving) {
         typeCode(*window, 1, "0999");
         messages.expect({.title = "Atenção",
                          .text = "O Cód. TCE/QZ \"" + typed + "\" " + c.firstOwner +
-                                 " é inválido!!!\rInforme exatamente 4 caracteres, sem espaços.",
+                                 " é inválido!!!\rInforme exatamente 4 dígitos.",
                          .icon = Icon::Warning});
         window->Confirmar->click();
         messages.verifyAllShown();

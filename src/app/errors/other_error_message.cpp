@@ -3,6 +3,7 @@
 #include "app/errors/ascii_upper.h"
 #include "app/errors/error_boxes.h"
 #include "app/errors/fill_in.h"
+#include "platform/firebird/database_error.h"
 
 namespace albor {
 
@@ -42,12 +43,6 @@ ui::Message columnUnknown(const QString& message, const QString& site) {
                        "\"{site}\" - \"Downloads\"."),
         {{QStringLiteral("{campo}"), nameAfter(message, kColumnUnknown)},
          {QStringLiteral("{site}"), site}}));
-}
-
-// The engine keeps a database file for one program at a time: another one has it open.
-bool databaseInUse(const QString& upper) {
-    return upper.contains(QStringLiteral("DATABASE ALREADY OPENED")) ||
-           upper.contains(QStringLiteral("ERROR DURING \"LOCK\" OPERATION"));
 }
 
 ui::Message inUse(const QString& message) {
@@ -104,7 +99,7 @@ ui::Message otherErrorMessage(const QString& message, const QString& site) {
         return tableUnknown(message, site);
     if (upper.contains(kColumnUnknown))
         return columnUnknown(message, site);
-    if (databaseInUse(upper))
+    if (fb::heldByAnotherProgram(message))
         return inUse(message);
     if (connectionGone(upper))
         return connectionLost(message);

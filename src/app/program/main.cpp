@@ -16,6 +16,7 @@
 #include "app/program_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/principal.h"
+#include "courtdb/import_catalogue.h"
 #include "platform/process/termination.h"
 #include "platform/ui/qt/portuguese.h"
 #include "platform/ui/qt/qt_message_service.h"
@@ -77,7 +78,7 @@ int run(const ProgramOptions& options) {
         const RegisterWindows registers = programRegisterWindows(messages);
         TFrmPrincipalalbor window({.messages = messages,
                                    .catalogue = standardCatalogue(),
-                                   .imports = availableImports(),
+                                   .imports = courtdb::standardImports(),
                                    .registers = registers});
         messages.setApplicationWindow(&window);
         window.show();

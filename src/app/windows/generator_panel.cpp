@@ -24,18 +24,6 @@
 namespace albor {
 namespace {
 
-struct NamedBox {
-    const char* name;
-    const char* caption;
-    const char* key;
-};
-
-const NamedBox kImportBoxes[] = {
-    {"Imp3", "Anexo 03", "03"},  {"Imp5", "Anexo 05", "05"},  {"Imp6", "Anexo 06", "06"},
-    {"Imp7", "Anexo 07", "07"},  {"Imp11", "Anexo 11", "11"}, {"Imp12", "Anexo 12", "12"},
-    {"Imp15", "Anexo 15", "15"}, {"Imp16", "Anexo 16", "16"}, {"Imp26", "Anexo 26", "26"},
-};
-
 constexpr int kSixthBimester = 5;  // its index in bim_ref
 
 template <class Control>
@@ -80,10 +68,12 @@ QWidget* focusNeighbour(QWidget* control, bool next) {
 
 }  // namespace
 
-GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent) : QFrame(parent) {
+GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, const ImportCatalogue& imports,
+                               QWidget* parent)
+    : QFrame(parent) {
     setObjectName(QStringLiteral("PnGerar"));
     setFrameShape(QFrame::StyledPanel);
-    createControls(catalogue);
+    createControls(catalogue, imports);
     layOut();
     // Checked only once laid out: radio buttons exclude the others of the same group box.
     RbEnt->setChecked(true);
@@ -92,7 +82,8 @@ GeneratorPanel::GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent)
     setVisible(false);
 }
 
-void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
+void GeneratorPanel::createControls(const AnnexCatalogue& catalogue,
+                                    const ImportCatalogue& imports) {
     RbEnt = named(new QRadioButton(QStringLiteral("Entidade"), this), "RbEnt");
     rbfundo = named(new QRadioButton(QStringLiteral("Fundo"), this), "rbfundo");
     GbEntidade = named(group(QStringLiteral("Entidade"), this), "GbEntidade");
@@ -106,12 +97,18 @@ void GeneratorPanel::createControls(const AnnexCatalogue& catalogue) {
     edfundo->setMaxLength(3);
     lblfundo = named(new QLabel(GbFundo), "lblfundo");
     lblfundo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    for (const NamedBox& box : kImportBoxes) {
-        importBoxes.push_back(named(new QCheckBox(QString::fromUtf8(box.caption), this), box.name));
-        keys_.insert(importBoxes.back(), QString::fromLatin1(box.key));
+    for (const ImportEntry& entry : imports.entries()) {
+        auto* box = new QCheckBox(entry.caption, this);
+        box->setObjectName(entry.boxName);
+        box->setEnabled(entry.isAvailable());
+        if (!entry.statements.isEmpty())
+            box->setToolTip(QStringLiteral("Lê ") + entry.statements.join(QStringLiteral(", ")));
+        importBoxes.push_back(box);
+        keys_.insert(box, entry.key);
     }
     CkAutTodos = named(new QCheckBox(QStringLiteral("Marcar Todos"), this), "CkAutTodos");
     CkAutTodos->setToolTip(QStringLiteral("Marcar Todos"));
+    CkAutTodos->setEnabled(anyEnabled(importBoxes));
     bim_ref = named(new QComboBox(this), "bim_ref");
     for (int b = 1; b <= 6; ++b)
         bim_ref->addItem(QStringLiteral("%1º BIMESTRE").arg(b));
@@ -265,21 +262,14 @@ void GeneratorPanel::connectHandlers() {
     connect(rbfundo, &QRadioButton::clicked, this, guardedSlot([this] { rbfundoClick(); }));
     connect(bim_ref, &QComboBox::currentIndexChanged, this,
             guardedSlot([this] { bim_refChange(); }));
-    connect(CkBimTodos, &QCheckBox::toggled, this, guardedSlot([this] {
-                checkByNamePrefix(QStringLiteral("RB"), CkBimTodos->isChecked());
-            }));
-    connect(CkAutTodos, &QCheckBox::toggled, this, guardedSlot([this] {
-                checkByNamePrefix(QStringLiteral("IMP"), CkAutTodos->isChecked());
-            }));
-    connect(CkAnualTodos, &QCheckBox::toggled, this, guardedSlot([this] { CkAnualTodosClick(); }));
+    connect(CkBimTodos, &QCheckBox::toggled, this,
+            guardedSlot([this] { checkAll(bimonthlyBoxes, CkBimTodos->isChecked()); }));
+    connect(CkAutTodos, &QCheckBox::toggled, this,
+            guardedSlot([this] { checkAll(importBoxes, CkAutTodos->isChecked()); }));
+    connect(CkAnualTodos, &QCheckBox::toggled, this,
+            guardedSlot([this] { checkAll(annualBoxes, CkAnualTodos->isChecked()); }));
     edtLocal->installEventFilter(this);
     bim_ref->installEventFilter(this);
-}
-
-void GeneratorPanel::enableImports(const QSet<QString>& imports) {
-    for (QCheckBox* box : importBoxes)
-        box->setEnabled(imports.contains(keys_.value(box)));
-    CkAutTodos->setEnabled(anyEnabled(importBoxes));
 }
 
 void GeneratorPanel::setEntities(const QStringList& entries) {
@@ -337,17 +327,10 @@ void GeneratorPanel::bim_refChange() {
     PcArquivos->setCurrentWidget(TsBimestral);
 }
 
-void GeneratorPanel::checkByNamePrefix(const QString& prefix, bool checked) {
-    for (QCheckBox* box : window()->findChildren<QCheckBox*>()) {
-        if (box->objectName().toUpper().startsWith(prefix) && box->isEnabled())
-            box->setChecked(checked);
-    }
-}
-
-void GeneratorPanel::CkAnualTodosClick() {
-    for (QCheckBox* box : annualBoxes)
+void GeneratorPanel::checkAll(const std::vector<QCheckBox*>& boxes, bool checked) {
+    for (QCheckBox* box : boxes)
         if (box->isEnabled())
-            box->setChecked(CkAnualTodos->isChecked());
+            box->setChecked(checked);
 }
 
 bool GeneratorPanel::eventFilter(QObject* watched, QEvent* event) {

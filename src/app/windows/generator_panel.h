@@ -7,6 +7,7 @@
 
 #include "generation/annex_catalogue.h"
 #include "generation/generator_choices.h"
+#include "generation/import_registry.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,12 +33,10 @@ class GeneratorPanel final : public QFrame {
     Q_OBJECT
 
   public:
-    // A box for every file of the catalogue, enabled when its generator is built.
-    explicit GeneratorPanel(const AnnexCatalogue& catalogue, QWidget* parent = nullptr);
-
-    // Enables exactly the import boxes whose keys ("05", ...) are given: a box with nothing
-    // behind it cannot be ticked.
-    void enableImports(const QSet<QString>& imports);
+    // A box for every file and import of the catalogues, enabled when it is built: a box with
+    // nothing behind it cannot be ticked.
+    GeneratorPanel(const AnnexCatalogue& catalogue, const ImportCatalogue& imports,
+                   QWidget* parent = nullptr);
     // Fills the entity list and selects its first entry.
     void setEntities(const QStringList& entries);
     void hideAnnualPage();
@@ -77,7 +76,7 @@ class GeneratorPanel final : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void createControls(const AnnexCatalogue& catalogue);
+    void createControls(const AnnexCatalogue& catalogue, const ImportCatalogue& imports);
     std::vector<QCheckBox*> createFileBoxes(const std::vector<const AnnexEntry*>& entries,
                                             QWidget* page);
     void layOut();
@@ -90,10 +89,8 @@ class GeneratorPanel final : public QFrame {
     void RbEntClick();
     void rbfundoClick();
     void bim_refChange();
-    // Sets every enabled check box of the window whose name begins with the prefix (in upper
-    // case) to the state given.
-    void checkByNamePrefix(const QString& prefix, bool checked);
-    void CkAnualTodosClick();
+    // Sets every enabled box of the list to the state given.
+    static void checkAll(const std::vector<QCheckBox*>& boxes, bool checked);
     bool moveFocusOnKey(QWidget* control, const QKeyEvent& key);
 
     QHash<const QCheckBox*, QString> keys_;

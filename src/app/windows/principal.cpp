@@ -34,16 +34,6 @@
 #include "platform/ui/message_service.h"
 
 namespace albor {
-namespace {
-
-QSet<QString> keysOf(const std::vector<ImportEntry>& entries) {
-    QSet<QString> keys;
-    for (const auto& entry : entries)
-        keys.insert(entry.key);
-    return keys;
-}
-
-}  // namespace
 
 TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* parent)
     : QMainWindow(parent),
@@ -54,7 +44,7 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
             &QDateTime::currentDateTime, this, &DM_, &aguarde_},
            services_.imports),
       leftBar_(new LeftBar(this)),
-      panel_(new GeneratorPanel(services_.catalogue, this)),
+      panel_(new GeneratorPanel(services_.catalogue, services_.imports, this)),
       vr_(new QLabel(this)),
       Exerc_(new QLabel(this)),
       SpeedButton1(new QToolButton(this)) {
@@ -79,7 +69,6 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
     setCentralWidget(central);
     resize(1280, 720);
 
-    panel_->enableImports(keysOf(services_.imports));
     enableRegisterButtons();
     connectHandlers();
 }
@@ -160,8 +149,18 @@ void TFrmPrincipalalbor::enableRegisterButtons() {
     leftBar_->sbmod23->setEnabled(bool(r.modelo23));
 }
 
+// A database that cannot be opened (another copy of the program holds it, the file is gone) is
+// told by the error handler, and the program ends: nothing works without it.
 bool TFrmPrincipalalbor::FormShow() {
-    if (!installation_.connectAtShow(QGuiApplication::applicationDisplayName()))
+    bool connected = false;
+    bool failed = true;
+    guarded([&] {
+        connected = installation_.connectAtShow(QGuiApplication::applicationDisplayName());
+        failed = false;
+    });
+    if (failed)
+        services_.endProgram(EXIT_FAILURE);
+    if (!connected)
         return false;
     Exerc_->setText(installation_.Exerc());
     panel_->setEntities(entityEntries(installation_.Conexao));

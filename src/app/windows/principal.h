@@ -31,7 +31,7 @@ struct PrincipalServices {
     ui::MessageService& messages;
     // The annex files and the imports there are; the boxes of those not built cannot be ticked.
     AnnexCatalogue catalogue = AnnexCatalogue({});
-    std::vector<ImportEntry> imports = {};
+    ImportCatalogue imports = ImportCatalogue({});
     // The checks the imports need before a run starts; false refuses the run. Without one the
     // run makes the court database's checks.
     std::function<bool(const GeneratorChoices&, RunInputs&)> importPrechecks = {};

@@ -87,13 +87,10 @@ RclExport previousYear(const RunInputs& inputs) {
 }
 
 bool replaceConfirmed03(ImportContext& ctx) {
-    return ctx.messages.show({QStringLiteral("Atenção"),
-                              QStringLiteral("Existem valores informados do exercício anterior "
-                                             "no Anexo 03 do Orva para o Bimestre ") +
-                                  ctx.inputs.bim + QStringLiteral("!!!\rDeseja substituir?"),
-                              ui::Icon::Question,
-                              {Button::Yes, Button::No},
-                              Button::No}) == Button::Yes;
+    return replaceConfirmed(ctx,
+                            QStringLiteral("Existem valores informados do exercício anterior no "
+                                           "Anexo 03 do Orva para o Bimestre ") +
+                                ctx.inputs.bim);
 }
 
 // The court's field numbers as texts, as the field list gives them.
@@ -233,10 +230,6 @@ ImportOutcome ExportarRCL(ImportContext& ctx) {
 
 ImportOutcome ExportarRCLAnterior(ImportContext& ctx) {
     return Rcl(ctx, previousYear(ctx.inputs)).run();
-}
-
-ImportEntry anexo03Entry() {
-    return {QStringLiteral("03"), Importa_Anexo03};
 }
 
 }  // namespace albor::courtdb

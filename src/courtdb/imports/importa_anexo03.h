@@ -14,7 +14,4 @@ ImportOutcome ExportarRCL(ImportContext& ctx);
 // The previous year's months, from the values typed in.
 ImportOutcome ExportarRCLAnterior(ImportContext& ctx);
 
-// The import's entry: its run (it has no check of its own before a run).
-ImportEntry anexo03Entry();
-
 }  // namespace albor::courtdb

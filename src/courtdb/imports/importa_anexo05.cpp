@@ -68,11 +68,10 @@ ImportOutcome Importa_Anexo05(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo05Entry() {
-    return {QStringLiteral("05"), Importa_Anexo05,
-            rreoStatementCheck({QStringLiteral("05"), QStringLiteral("05"),
-                                QStringLiteral("RREO_ANEXO05.XML"), QStringLiteral("bimestre"),
-                                QStringLiteral("unidade")})};
+ImportCheck anexo05Precheck() {
+    return rreoStatementCheck({QStringLiteral("05"), QStringLiteral("05"),
+                               QStringLiteral("RREO_ANEXO05.XML"), QStringLiteral("bimestre"),
+                               QStringLiteral("unidade")});
 }
 
 }  // namespace albor::courtdb

@@ -7,7 +7,7 @@ namespace albor::courtdb {
 // Annex 05 of the court program, from the RREO annex 05 statement and its fiscal goal.
 ImportOutcome Importa_Anexo05(ImportContext& ctx);
 
-// The import's entry: its run and its check before a run.
-ImportEntry anexo05Entry();
+// Its check before a run: the stored RREO annex 05 statement of the bimester, in reais.
+ImportCheck anexo05Precheck();
 
 }  // namespace albor::courtdb

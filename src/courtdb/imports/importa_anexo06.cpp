@@ -105,13 +105,11 @@ ImportOutcome Importa_Anexo06(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo06Entry() {
-    return {QStringLiteral("06"), Importa_Anexo06,
-            rreoStatementCheck(
-                {QStringLiteral("06"), QStringLiteral("06"), QStringLiteral("RREO_ANEXO06.XML"),
-                 QStringLiteral("bimestre"), QStringLiteral("unidade"),
-                 QStringLiteral(
-                     "Efetue a atualização do Módulo RREO e gere o Anexo VI novamente!!!")})};
+ImportCheck anexo06Precheck() {
+    return rreoStatementCheck(
+        {QStringLiteral("06"), QStringLiteral("06"), QStringLiteral("RREO_ANEXO06.XML"),
+         QStringLiteral("bimestre"), QStringLiteral("unidade"),
+         QStringLiteral("Efetue a atualização do Módulo RREO e gere o Anexo VI novamente!!!")});
 }
 
 }  // namespace albor::courtdb

@@ -7,7 +7,7 @@ namespace albor::courtdb {
 // Annex 06 of the court program, from the RREO annex 06 statement and its typed-in goal.
 ImportOutcome Importa_Anexo06(ImportContext& ctx);
 
-// The import's entry: its run and its check before a run.
-ImportEntry anexo06Entry();
+// Its check before a run: the stored RREO annex 06 statement of the bimester, in reais.
+ImportCheck anexo06Precheck();
 
 }  // namespace albor::courtdb

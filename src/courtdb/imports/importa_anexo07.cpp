@@ -93,8 +93,4 @@ ImportOutcome Importa_Anexo07(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo07Entry() {
-    return {QStringLiteral("07"), Importa_Anexo07};
-}
-
 }  // namespace albor::courtdb

@@ -7,7 +7,4 @@ namespace albor::courtdb {
 // Annex 07 of the court program, from the RREO annex 07 statement: one row per body.
 ImportOutcome Importa_Anexo07(ImportContext& ctx);
 
-// The import's entry; the run checks nothing for it beforehand.
-ImportEntry anexo07Entry();
-
 }  // namespace albor::courtdb

@@ -116,11 +116,10 @@ ImportOutcome Importa_Anexo11(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo11Entry() {
-    return {QStringLiteral("11"), Importa_Anexo11,
-            rreoStatementCheck({QStringLiteral("11"), QStringLiteral("8"),
-                                QStringLiteral("RREO_ANEXO08.XML"), QStringLiteral("BIM"),
-                                QStringLiteral("UNIDADE")})};
+ImportCheck anexo11Precheck() {
+    return rreoStatementCheck({QStringLiteral("11"), QStringLiteral("8"),
+                               QStringLiteral("RREO_ANEXO08.XML"), QStringLiteral("BIM"),
+                               QStringLiteral("UNIDADE")});
 }
 
 }  // namespace albor::courtdb

@@ -7,7 +7,7 @@ namespace albor::courtdb {
 // Annex 11 of the court program, education spending, from the RREO annex 8 statement.
 ImportOutcome Importa_Anexo11(ImportContext& ctx);
 
-// The import's entry: its run and its check before a run.
-ImportEntry anexo11Entry();
+// Its check before a run: the stored RREO annex 8 statement of the bimester, in reais.
+ImportCheck anexo11Precheck();
 
 }  // namespace albor::courtdb

@@ -240,24 +240,23 @@ ImportOutcome Importa_Anexo12(ImportContext& ctx) {
     return outcomeOf(ctx, kMain.annex, writes);
 }
 
-ImportEntry anexo12Entry() {
+ImportCheck anexo12Precheck() {
     const RreoStatement required{
         QStringLiteral("12"), QStringLiteral("12"), kStatement, {}, QStringLiteral("unidade")};
-    return {QStringLiteral("12"), Importa_Anexo12,
-            [check = rreoStatementCheck(required)](PrecheckSources& sources, int bimestre) {
-                const QString refusal = check(sources, bimestre);
-                if (!refusal.isEmpty())
-                    return refusal;
-                // The producing module's bim of 2 is refused with the statement's message.
-                ClientDataset* stored = sources.stored(kStatement);
-                if (stored->hasField(QStringLiteral("bim")) &&
-                    stored->fieldByName(QStringLiteral("bim")).asInteger() == 2)
-                    return QStringLiteral(
-                        "Para efetuar a importação para o Anexo 12 do Orva é necessário efetuar "
-                        "a Geração do Anexo 12 do RREO (Port.553) para o Bimestre de "
-                        "Referência!!!");
-                return QString();
-            }};
+    return [check = rreoStatementCheck(required)](PrecheckSources& sources, int bimestre) {
+        const QString refusal = check(sources, bimestre);
+        if (!refusal.isEmpty())
+            return refusal;
+        // The producing module's bim of 2 is refused with the statement's message.
+        ClientDataset* stored = sources.stored(kStatement);
+        if (stored->hasField(QStringLiteral("bim")) &&
+            stored->fieldByName(QStringLiteral("bim")).asInteger() == 2)
+            return QStringLiteral(
+                "Para efetuar a importação para o Anexo 12 do Orva é necessário efetuar "
+                "a Geração do Anexo 12 do RREO (Port.553) para o Bimestre de "
+                "Referência!!!");
+        return QString();
+    };
 }
 
 }  // namespace albor::courtdb

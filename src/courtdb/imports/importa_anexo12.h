@@ -8,7 +8,7 @@ namespace albor::courtdb {
 // pages of the statement the court keeps beside it.
 ImportOutcome Importa_Anexo12(ImportContext& ctx);
 
-// The import's entry: its run and its check before a run.
-ImportEntry anexo12Entry();
+// Its check before a run: the stored RREO annex 12 statement of the bimester, in reais.
+ImportCheck anexo12Precheck();
 
 }  // namespace albor::courtdb

@@ -81,8 +81,4 @@ ImportOutcome Importa_Anexo15(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo15Entry() {
-    return {QStringLiteral("15"), Importa_Anexo15};
-}
-
 }  // namespace albor::courtdb

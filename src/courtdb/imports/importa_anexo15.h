@@ -8,7 +8,4 @@ namespace albor::courtdb {
 // statement.
 ImportOutcome Importa_Anexo15(ImportContext& ctx);
 
-// The import's entry: its run (the statement has no check of its own before a run).
-ImportEntry anexo15Entry();
-
 }  // namespace albor::courtdb

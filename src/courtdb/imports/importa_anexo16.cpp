@@ -98,14 +98,9 @@ QString semester(int bimestre) {
 }
 
 bool replaceConfirmed16(ImportContext& ctx) {
-    return ctx.messages.show({QStringLiteral("Atenção"),
-                              QStringLiteral("Existem valores informados no Anexo 16 do Orva "
-                                             "para o ") +
-                                  semester(ctx.inputs.bimester()) +
-                                  QStringLiteral(" !!!\rDeseja substituir?"),
-                              ui::Icon::Question,
-                              {ui::Button::Yes, ui::Button::No},
-                              ui::Button::No}) == ui::Button::Yes;
+    return replaceConfirmed(ctx, QStringLiteral("Existem valores informados no Anexo 16 do Orva "
+                                                "para o ") +
+                                     semester(ctx.inputs.bimester()) + QStringLiteral(" "));
 }
 
 // The stored RGF annex 02 must be a semestral statement of the bimester's semester, in reais.
@@ -156,8 +151,8 @@ ImportOutcome Importa_Anexo16(ImportContext& ctx) {
     return outcomeOf(ctx, kTable.annex, writes);
 }
 
-ImportEntry anexo16Entry() {
-    return {QStringLiteral("16"), Importa_Anexo16, rgfCheck};
+ImportCheck anexo16Precheck() {
+    return rgfCheck;
 }
 
 }  // namespace albor::courtdb

@@ -8,7 +8,8 @@ namespace albor::courtdb {
 // statement and its second statement. Runs with the 3rd (1st semester) and 6th bimesters.
 ImportOutcome Importa_Anexo16(ImportContext& ctx);
 
-// The import's entry: its run and its check of the stored RGF annex 02 before a run.
-ImportEntry anexo16Entry();
+// Its check before a run: the stored RGF annex 02, a semestral statement of the bimester's
+// semester in reais.
+ImportCheck anexo16Precheck();
 
 }  // namespace albor::courtdb

@@ -72,8 +72,4 @@ ImportOutcome Importa_Anexo26(ImportContext& ctx) {
     return importMovement(ctx, kTable, mapping);
 }
 
-ImportEntry anexo26Entry() {
-    return {QStringLiteral("26"), Importa_Anexo26};
-}
-
 }  // namespace albor::courtdb

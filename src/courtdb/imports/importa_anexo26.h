@@ -8,7 +8,4 @@ namespace albor::courtdb {
 // the bimester, read from the year's database.
 ImportOutcome Importa_Anexo26(ImportContext& ctx);
 
-// The import's entry: its run (it has no check of its own before a run).
-ImportEntry anexo26Entry();
-
 }  // namespace albor::courtdb

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "app/errors/exception_handler.h"
-#include "platform/ini/ini_file.h"
+#include "courtdb/orva_path_saving.h"
 #include "platform/ui/message_service.h"
 
 namespace albor {
@@ -91,12 +91,8 @@ void TFrmImpOrva::RzRapidFireButton1Click() {
         EdtCaminho->setText(*file);
 }
 
-// The path is kept as typed: the run tells a blank or missing one when it needs it.
 void TFrmImpOrva::RzBitBtn1Click() {
-    try {
-        courtdb::writeOrvaPath(s_.settingsFile, key_, EdtCaminho->text());
-    } catch (const LineBreakError& refused) {
-        s_.messages.show({QStringLiteral("Atenção"), refused.message(), ui::Icon::Warning});
+    if (!courtdb::saveOrvaPath(s_.messages, s_.settingsFile, key_, EdtCaminho->text())) {
         EdtCaminho->setFocus();
         return;
     }

@@ -27,6 +27,12 @@ DatabaseError databaseError(const ClientLibrary& library, Firebird::IStatus* sta
     return DatabaseError(formattedText(library, status), firstCode(vector), sqlCode);
 }
 
+bool heldByAnotherProgram(const QString& engineText) {
+    return engineText.contains(QStringLiteral("database already opened"), Qt::CaseInsensitive) ||
+           engineText.contains(QStringLiteral("error during \"lock\" operation"),
+                               Qt::CaseInsensitive);
+}
+
 DatabaseError notConnectedError() {
     return DatabaseError(QStringLiteral("invalid database handle (no active connection)"),
                          isc_bad_db_handle, -901);

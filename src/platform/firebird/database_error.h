@@ -13,6 +13,10 @@ namespace albor::fb {
 // client library formats from it.
 DatabaseError databaseError(const ClientLibrary& library, Firebird::IStatus* status);
 
+// Whether the engine's text says that another program keeps the database file to itself (an
+// embedded engine opens a file for one process at a time).
+bool heldByAnotherProgram(const QString& engineText);
+
 // The client's own error for work on a connection that is not open.
 DatabaseError notConnectedError();
 

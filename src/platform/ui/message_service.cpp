@@ -24,6 +24,8 @@ QString toString(Button button) {
             return QStringLiteral("Ok");
         case Button::Yes:
             return QStringLiteral("Yes");
+        case Button::YesToAll:
+            return QStringLiteral("Yes to all");
         case Button::No:
             return QStringLiteral("No");
         case Button::Cancel:

@@ -11,7 +11,8 @@ namespace albor::ui {
 
 enum class Icon { None, Information, Warning, Error, Question };
 
-enum class Button { Ok, Yes, No, Cancel };
+// YesToAll: yes to this question and to the same question asked again in this work.
+enum class Button { Ok, Yes, YesToAll, No, Cancel };
 
 // Application: the box is owned by (modal to) the program's window; None: a box of its own.
 enum class Owner { Application, None };

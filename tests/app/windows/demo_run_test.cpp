@@ -14,6 +14,7 @@
 #include "app/errors/exception_handler.h"
 #include "app/program_folder.h"
 #include "app/windows/principal.h"
+#include "courtdb/import_catalogue.h"
 #include "platform/odbc/connection.h"
 #include "support/scripted_messages.h"
 
@@ -114,7 +115,7 @@ TEST(DemoRun, CommandLineAndWindowImportTheSameRows) {
     {
         TFrmPrincipalalbor window({.messages = messages,
                                    .catalogue = standardCatalogue(),
-                                   .imports = availableImports()});
+                                   .imports = courtdb::standardImports()});
         window.show();
         ASSERT_TRUE(window.FormShow());
         window.SmGeraTXTClick();
@@ -131,12 +132,12 @@ TEST(DemoRun, CommandLineAndWindowImportTheSameRows) {
                                  "Continuar?",
                          .icon = ui::Icon::Question,
                          .answer = ui::Button::Yes});
-        for (const char* annex : {"05", "06", "07"})
-            messages.expect({.title = "Atenção",
-                             .text = QStringLiteral("Existem valores informados no Anexo ") +
-                                     annex + " do Orva para o Bimestre 02!!!\rDeseja substituir?",
-                             .icon = ui::Icon::Question,
-                             .answer = ui::Button::Yes});
+        // "Sim para Todos" at the first replace question answers the other two.
+        messages.expect({.title = "Atenção",
+                         .text = "Existem valores informados no Anexo 05 do Orva para o "
+                                 "Bimestre 02!!!\rDeseja substituir?",
+                         .icon = ui::Icon::Question,
+                         .answer = ui::Button::YesToAll});
         messages.expect({.title = "Atenção",
                          .text = "Arquivos Gerados com Sucesso!\r\rAnexo 05: importado, 25 linhas "
                                  "gravadas\rAnexo 06: importado, 43 linhas gravadas\rAnexo 07: "

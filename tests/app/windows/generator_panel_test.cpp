@@ -50,8 +50,10 @@ class GeneratorPanelTest : public WindowTest {
         for (const auto& [box, key] : kFileKeys)
             generators[key] = noRecords;
         with.catalogue = scriptedCatalogue(generators);
+        std::map<QString, ImportRun> runs;
         for (const auto& [box, key] : kImportKeys)
-            with.imports.push_back({key, nothing});
+            runs[key] = nothing;
+        with.imports = scriptedImports(runs);
         return makeWindow(std::move(with));
     }
 
@@ -128,7 +130,7 @@ TEST_F(GeneratorPanelTest, EachSelectAllTicksExactlyItsOwnBoxes) {
 TEST_F(GeneratorPanelTest, BoxesWithNothingBehindThemCannotBeTicked) {
     PrincipalServices with = services();
     with.catalogue = scriptedCatalogue({{"REC", noRecords}});
-    with.imports.push_back({"05", nothing});
+    with.imports = scriptedImports({{"05", nothing}});
     TFrmPrincipalalbor& window = makeWindow(std::move(with));
     selectBimester(5);
 

@@ -26,18 +26,15 @@ AnnexCatalogue withToyAnnex(QStringList& order) {
     // Its one detail record, declared once: written by the toy generator, checked by the run.
     static const RecordLayout detail(
         "1", {field::fixed("1"), field::computed(field::padded("ITEM", 4)), field::sequence()});
-    AnnexEntry toy{"TOY",
-                   "Anexo 99 (TOYBBAA)",
-                   "rbtoybbaa",
-                   0,
-                   Periodicity::Bimonthly,
-                   {"TOY", true, "X"},
-                   annexHeader("BRINQUEDO", 5),
-                   annexTrailer(3),
-                   true,
-                   std::nullopt,
-                   {},
-                   {&detail}};
+    AnnexEntry toy{.key = "TOY",
+                   .caption = "Anexo 99 (TOYBBAA)",
+                   .boxName = "rbtoybbaa",
+                   .runOrder = 0,
+                   .baseName = {.prefix = "TOY", .suffix = "X"},
+                   .header = annexHeader("BRINQUEDO", 5),
+                   .trailer = annexTrailer(3),
+                   .logOpensFromList = true,
+                   .records = {&detail}};
     script(toy, [&order](AnnexFile& f) {
         order << "TOY";
         f.log("1", "", "ITEM", CampoVazio);
@@ -102,11 +99,11 @@ TEST_F(NewAnnexTest, AToyEntryAppearsInThePanelTheRunAndTheCommandLine) {
     cli::GerarOptions options;
     EXPECT_EQ(cli::parseGerarOptions({"--bimestre", "2", "--entidade", "1", "--pasta", "/tmp",
                                       "--arquivos", "toy,REC"},
-                                     catalogue, {}, options),
+                                     catalogue, ImportCatalogue({}), options),
               "");
     EXPECT_EQ(options.choices.files, (QSet<QString>{"TOY", "REC"}));
-    EXPECT_TRUE(
-        cli::gerarSummary(catalogue, {}).endsWith("(LISTA: REC,TOY; TODOS: os bimestrais)"));
+    EXPECT_TRUE(cli::gerarSummary(catalogue, ImportCatalogue({}))
+                    .endsWith("(LISTA: REC,TOY; TODOS: os bimestrais)"));
 }
 
 }  // namespace

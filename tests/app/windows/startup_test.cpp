@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <memory>
 
 #include "app/windows/build_info.h"
 #include "app/windows/entity_list.h"
@@ -117,7 +119,7 @@ TEST_F(StartupTest, WithoutLastYearsDatabaseTheUserIsToldAndTheStartGoesOn) {
     EXPECT_EQ(entities(), QStringList{"0000 - CONSOLIDADO"});
 }
 
-TEST_F(StartupTest, AYearsDatabaseThatCannotBeOpenedGoesToTheErrorHandler) {
+TEST_F(StartupTest, AYearsDatabaseThatCannotBeOpenedIsToldAndEndsTheProgram) {
     installation.writeCourtRevenueTable();
     installation.previousYearDatabase().close();
     TFrmPrincipalalbor& window = makeWindow();
@@ -130,11 +132,38 @@ TEST_F(StartupTest, AYearsDatabaseThatCannotBeOpenedGoesToTheErrorHandler) {
                              "or directory",
                      .icon = Icon::Information});
 
-    bool started = true;
-    guarded([&] { started = window.FormShow(); });
-    EXPECT_TRUE(started) << "the error left FormShow before it returned";
+    EXPECT_FALSE(window.FormShow());
     EXPECT_FALSE(window.installation().Conexao.isOpen());
-    EXPECT_TRUE(endings.empty());
+    EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
+}
+
+// A second copy of the program finds both databases held by the first: it says so once, not
+// that last year's is missing, and ends instead of staying open without an entity list.
+TEST_F(StartupTest, ASecondCopyOfTheProgramSaysTheDatabasesAreInUseAndEnds) {
+    installation.complete();
+    std::vector<std::unique_ptr<QProcess>> holders;
+    for (const QString& database : {installation.base() + "ARQ2011/VORM2011.FDB",
+                                    installation.base() + "ARQ2012/VORM2012.FDB"}) {
+        auto& other = holders.emplace_back(std::make_unique<QProcess>());
+        other->start("isql-fb", {database});
+        ASSERT_TRUE(other->waitForStarted());
+        other->write("SELECT 1 FROM RDB$DATABASE;\n");
+        ASSERT_TRUE(other->waitForReadyRead(20000));
+    }
+    TFrmPrincipalalbor& window = makeWindow();
+    messages.expect({.title = "Erro",
+                     .text = "A base de dados \"" + installation.base() +
+                             "ARQ2011/VORM2011.FDB\" está em uso por outro programa.\rFeche o "
+                             "programa que a mantém aberta e tente de novo.",
+                     .icon = Icon::Error});
+
+    EXPECT_FALSE(window.FormShow());
+    EXPECT_EQ(endings, std::vector<int>{EXIT_FAILURE});
+    EXPECT_FALSE(window.installation().Conexao.isOpen());
+    for (auto& other : holders) {
+        other->closeWriteChannel();
+        other->waitForFinished();
+    }
 }
 
 TEST_F(StartupTest, TheEntityListWritesEachNumberWithAtLeastFourDigits) {

@@ -12,6 +12,7 @@
 #include "annexes/standard_catalogue.h"
 #include "app/windows/principal.h"
 #include "installation.h"
+#include "support/scripted_imports.h"
 #include "support/scripted_messages.h"
 
 namespace albor::test {
@@ -23,6 +24,7 @@ class WindowTest : public ::testing::Test {
     PrincipalServices services() {
         return {.messages = messages,
                 .catalogue = standardCatalogue(),
+                .imports = scriptedImports({}),
                 .endProgram = [this](int status) { endings.push_back(status); },
                 .openTextFile = [this](const QString& path) { openedFiles.push_back(path); },
                 .programFile = installation.path() + QStringLiteral("albor8")};

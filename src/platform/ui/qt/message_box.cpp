@@ -29,6 +29,8 @@ QMessageBox::StandardButton qtButton(Button button) {
             return QMessageBox::Ok;
         case Button::Yes:
             return QMessageBox::Yes;
+        case Button::YesToAll:
+            return QMessageBox::YesToAll;
         case Button::No:
             return QMessageBox::No;
         case Button::Cancel:
@@ -71,6 +73,8 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
         box->setDetailedText(displayText(message.details));
     for (std::size_t i = 0; i < message.buttons.size(); ++i) {
         QPushButton* added = box->addButton(qtButton(message.buttons[i]));
+        if (message.buttons[i] == Button::YesToAll)
+            added->setText(QStringLiteral("Sim para &Todos"));
         if (i < static_cast<std::size_t>(message.captions.size())) {
             added->setText(message.captions[static_cast<qsizetype>(i)]);
             added->setCursor(Qt::PointingHandCursor);
