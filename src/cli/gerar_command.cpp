@@ -82,8 +82,11 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
 
     ConsoleMessages messages(out, o.yes);
     Installation installation(messages);
+    // Before the attach too: a signal meanwhile ends the run as a stop does. The embedded engine
+    // takes the signals for itself when it starts (calling on to these handlers), so they are
+    // taken back after.
+    process::takeTerminationSignals();
     installation.openYearDatabase();
-    // After the attach: the embedded engine takes the signals for itself when it starts.
     process::takeTerminationSignals();
     MemoryFileList list;
     NoProgress progress;

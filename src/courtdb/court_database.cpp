@@ -1,6 +1,7 @@
 #include "courtdb/court_database.h"
 
 #include "platform/odbc/odbc_error.h"
+#include "platform/process/termination.h"
 
 namespace albor::courtdb {
 
@@ -75,6 +76,8 @@ RowWriter::RowWriter(CourtDatabase& db, const QString& table, const QStringList&
     : insert_(db.connection().prepare(insertStatement(table, columns))) {}
 
 std::optional<QString> RowWriter::write(const std::vector<Value>& values) {
+    // A stop ends the import between rows; the transaction around it rolls back.
+    process::stopIfAsked();
     try {
         insert_.execute(values);
     } catch (const odbc::OdbcError& refused) {

@@ -2,6 +2,7 @@
 
 #include "courtdb/court_database.h"
 #include "platform/errors/error.h"
+#include "platform/process/termination.h"
 
 namespace albor::courtdb {
 
@@ -15,8 +16,10 @@ CourtTransaction::~CourtTransaction() {
     rollback();
 }
 
-// A commit that fails leaves the transaction open for the destructor to roll back.
+// A commit that fails leaves the transaction open for the destructor to roll back, and so does
+// a stop asked before it: the import is given up whole.
 void CourtTransaction::commit() {
+    process::stopIfAsked();
     db_.connection().commit();
     open_ = false;
 }

@@ -7,9 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <unistd.h>
 
 #include "annexes/standard_catalogue.h"
+#include "app/installation.h"
 #include "app/program_folder.h"
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
@@ -177,6 +182,53 @@ TEST_F(GerarTest, ATerminationSignalGivesUpTheFileBeingWritten) {
     EXPECT_EQ(out,
               "REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): Operação "
               "interrompida pelo sinal SIGTERM.\n");
+}
+
+// A termination signal while the engine runs a long statement cancels it: the run ends at once
+// with the signal's status, the delivery already there (file and log) kept byte for byte.
+TEST_F(GerarTest, ATerminationSignalCancelsTheStatementInProgress) {
+    const auto deliver = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(target() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    deliver("REC0212S.TXT", "ENTREGUE\r\n");
+    deliver("log_erro_REC0212S.dat", "LOG ENTREGUE\r\n");
+    const RecordLayout line("1", {field::fixed("1"), field::sequence()});
+    const Bodies slow = {{"REC", [&](AnnexFile& f) {
+                              f.write(line, {});
+                              std::jthread signaller([] {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                  kill(getpid(), SIGTERM);
+                              });
+                              f.installation()
+                                  .Conexao
+                                  .query(
+                                      "EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN N = 0; "
+                                      "WHILE (N < 300000000) DO N = N + 1; SUSPEND; END")
+                                  .next();
+                          }}};
+    try {
+        gerar(slow);
+        ADD_FAILURE() << "the statement ran to its end";
+    } catch (const process::Interrupted& stop) {
+        EXPECT_EQ(stop.exitStatus(), 143);
+    }
+    process::clearTermination();
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        std::signal(signal, SIG_DFL);
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files),
+              QStringList({"log_erro_REC0212S.dat", "REC0212S.TXT"}));
+    for (const auto& [name, bytes] : {std::pair{"REC0212S.TXT", "ENTREGUE\r\n"},
+                                      {"log_erro_REC0212S.dat", "LOG ENTREGUE\r\n"}}) {
+        QFile file(target() + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << name;
+    }
+    EXPECT_TRUE(
+        out.contains("REC0212S.TXT\t\t\t\tnão concluído (o arquivo anterior foi mantido): "
+                     "Operação interrompida pelo sinal SIGTERM.\n"))
+        << out.toStdString();
 }
 
 }  // namespace

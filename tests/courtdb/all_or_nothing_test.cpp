@@ -2,6 +2,8 @@
 // trigger refusing rows, a database another program holds and a failure half-way all leave the
 // court's table exactly as it was.
 
+#include <csignal>
+
 #include "courtdb/court_database.h"
 #include "courtdb/imports/importa_anexo05.h"
 #include "courtdb/imports/importa_anexo07.h"
@@ -10,6 +12,7 @@
 #include "court_import_fixture.h"
 #include "platform/errors/error.h"
 #include "platform/odbc/odbc_error.h"
+#include "platform/process/termination.h"
 
 namespace albor::test {
 namespace {
@@ -142,6 +145,49 @@ TEST_F(AllOrNothingTest, AnImportStoppedHalfWayLeavesTheEarlierRows) {
                   [&](ImportContext& ctx) { return courtdb::importMovement(ctx, table, mapping); }),
               "[SQLite]disk I/O error (10)");
     EXPECT_EQ(select(kTable05), before);
+}
+
+// A mapping whose rows meet a termination signal after the row given.
+struct SignalledAfter final : courtdb::ImportMapping {
+    explicit SignalledAfter(int last) : signalledRow(last) {}
+    void loadSources(ImportContext&) override {}
+    QStringList columns() const override { return {"campo", "bimatual"}; }
+    void rows(const std::vector<int>&, const courtdb::RowSink& sink) override {
+        for (int campo = 1; campo <= 3; ++campo) {
+            sink({campo, {campo, campo * 100}});
+            if (campo == signalledRow)
+                std::raise(SIGTERM);
+        }
+    }
+    int signalledRow;
+};
+
+// Stopped between rows or after the last one, before the commit: the import is given up whole
+// and the stop goes on to end the run with the signal's status.
+TEST_F(AllOrNothingTest, AnImportStoppedByASignalLeavesTheEarlierRows) {
+    courtRows("TABANEXO05MOVIMENTO", {"bimreferencia", "campo", "bimatual"},
+              {{"201203", 1, 11}, {"201203", 2, 22}, {"201202", 1, 5}});
+    const QStringList before = select(kTable05);
+    const courtdb::MovementTable table{"05", "TABANEXO05MOVIMENTO", {}, "campos"};
+    process::takeTerminationSignals();
+    for (int row : {1, 3}) {
+        SCOPED_TRACE(row);
+        SignalledAfter mapping(row);
+        expectReplaceQuestion("05", ui::Button::Yes);
+        try {
+            runImport(
+                [&](ImportContext& ctx) { return courtdb::importMovement(ctx, table, mapping); });
+            ADD_FAILURE() << "the import went on";
+        } catch (const process::Interrupted& stop) {
+            EXPECT_EQ(stop.exitStatus(), 128 + SIGTERM);
+        }
+        process::clearTermination();
+        messages.verifyAllShown();
+        EXPECT_EQ(waitWindow.open, 0);
+        EXPECT_EQ(select(kTable05), before);
+    }
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        std::signal(signal, SIG_DFL);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "courtdb/movement_import.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/errors/error.h"
+#include "platform/process/termination.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/wait_window.h"
 
@@ -130,6 +131,8 @@ ImportOutcome Importa_Anexo16(ImportContext& ctx) {
     Anexo16 mapping;
     try {
         mapping.loadSources(ctx);
+    } catch (const process::Interrupted&) {
+        throw;
     } catch (const Error&) {
         const QString text = QStringLiteral("Atualiza o Módulo do STN e gere o Anexo 02 da RGF!!!");
         ctx.messages.show({QCoreApplication::applicationName(), text});

@@ -1,5 +1,6 @@
 #include "platform/ansi/ansi.h"
 #include "platform/firebird/api_impl.h"
+#include "platform/firebird/cancellable_call.h"
 #include "platform/firebird/database_error.h"
 #include "platform/firebird/script_splitter.h"
 #include "platform/firebird/session.h"
@@ -105,6 +106,7 @@ void Connection::executeImmediate(const QString& sql) {
     d_->guarded([&] {
         const QByteArray text = ansi::encode(sql);
         StatementTransaction transaction(session, StatementTransaction::Kind::Own);
+        const CancellableCall call(session);
         session.attachment()->execute(session.status(), transaction.get(),
                                       static_cast<unsigned>(text.size()), text.constData(),
                                       SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/firebird/cursor.h"
 
+#include "platform/firebird/cancellable_call.h"
 #include "platform/firebird/quiet_release.h"
 
 namespace albor::fb {
@@ -37,6 +38,8 @@ bool Cursor::fetch() {
         return pending;
     }
     Session& session = statement_->session();
+    // The first fetch of a sorted query does the whole sort.
+    const CancellableCall call(session);
     return cursor_->fetchNext(session.status(), statement_->output().buffer()) ==
            Firebird::IStatus::RESULT_OK;
 }

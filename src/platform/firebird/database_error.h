@@ -6,6 +6,7 @@
 
 #include "platform/firebird/client_library.h"
 #include "platform/firebird/firebird.h"
+#include "platform/process/termination.h"
 
 namespace albor::fb {
 
@@ -21,12 +22,14 @@ bool heldByAnotherProgram(const QString& engineText);
 DatabaseError notConnectedError();
 
 // Runs work that calls the interface with a throwing status wrapper and turns the
-// library's exception into DatabaseError.
+// library's exception into DatabaseError; into process::Interrupted when a stop was asked
+// meanwhile (the stop cancelled the call, or the engine shut the connection down for it).
 template <class Work>
 decltype(auto) translatingErrors(const ClientLibrary& library, Work&& work) {
     try {
         return std::forward<Work>(work)();
     } catch (const Firebird::FbException& e) {
+        process::stopIfAsked();
         throw databaseError(library, e.getStatus());
     }
 }

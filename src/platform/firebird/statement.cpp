@@ -1,4 +1,5 @@
 #include "platform/firebird/api_impl.h"
+#include "platform/firebird/cancellable_call.h"
 #include "platform/firebird/database_error.h"
 #include "platform/firebird/statement_transaction.h"
 
@@ -27,6 +28,7 @@ long Statement::execute(const std::vector<Value>& params) {
         InputMessage& input = prepared.input();
         input.bind(session, transaction.get(), params);
         OutputMessage& output = prepared.output();
+        const CancellableCall call(session);
         statement->execute(session.status(), transaction.get(), input.metadata(), input.buffer(),
                            output.metadata(), output.buffer());
         const auto rows = static_cast<long>(statement->getAffectedRecords(session.status()));
@@ -48,6 +50,7 @@ ResultSet Statement::query(const std::vector<Value>& params) {
         input.bind(session, transaction.get(), params);
         OutputMessage& output = prepared.output();
         Firebird::IResultSet* cursor = nullptr;
+        const CancellableCall call(session);
         if (prepared.hasCursor()) {
             cursor = statement->openCursor(session.status(), transaction.get(), input.metadata(),
                                            input.buffer(), output.metadata(), 0);

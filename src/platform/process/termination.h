@@ -36,6 +36,11 @@ void stopIfAsked();
 // Forgets a signal that was dealt with.
 void clearTermination();
 
+// Calls `cancel` on a thread of its own each time a stop is asked (a termination signal, or
+// requestStop): work blocked in a long call that looks at no flag (a database statement) is cut
+// short there. Kept for the life of the program; `cancel` must be safe to call from any thread.
+void onStopAsked(std::function<void()> cancel);
+
 // Calls `onSignal` on the thread of `context`'s event loop when a termination signal comes,
 // so that an idle window program can end itself cleanly.
 void notifyTermination(QObject* context, std::function<void(int signal)> onSignal);

@@ -142,46 +142,66 @@ TEST_F(ResponsiveRunTest, AFileFailingOnItsThreadEndsTheRunOnTheWindows) {
 }
 
 // Closing the window while a file is written, and the program being asked to end (Sair,
-// SIGTERM) while the work waits on the window's thread, stop the run at its next record: the
-// program ends, the delivery already in the folder stays byte for byte, nothing hangs.
-TEST_F(ResponsiveRunTest, EndingTheProgramDuringARunStopsItAndKeepsTheDelivery) {
-    installation.yearDatabase().insert(
-        "TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"COD_TCE", "0101"}});
-    PrincipalServices with = services();
-    // Writes until asked to stop.
-    with.catalogue = scriptedCatalogue({{"REC", [](AnnexFile& f) {
-                                             for (;;)
-                                                 f.write(f.entry().trailer, RecordSource());
-                                         }}});
-    TFrmPrincipalalbor& window = startedWindow(std::move(with));
-    click("SmGeraTXT");
-    QTemporaryDir target;
-    const QByteArray delivered = "0RECEITA   ENTREGUE\r\n";
-    const QByteArray log = "Registro:1 Sequência:2 Erro:1\r\n";
-    for (const auto& [name, bytes] :
-         {std::pair{"REC0212S.TXT", delivered}, std::pair{"log_erro_REC0212S.dat", log}}) {
-        QFile f(target.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    control<QComboBox>("cbent")->setCurrentIndex(1);
-    control<QLineEdit>("edtLocal")->setText(target.path() + '/');
-    click("rbrecbbaas");
-    QTimer::singleShot(200, &window, [&window] { window.close(); });
-    click("gerar");
-    process::clearTermination();
+// SIGTERM) while the work waits on the window's thread or on the engine, stop the run at once:
+// the program ends, the delivery already in the folder stays byte for byte, nothing hangs.
+class EndingDuringARunTest : public ResponsiveRunTest {
+  protected:
+    // Runs REC with `work` as its body and closes the window while it runs.
+    void closeDuring(ScriptedGenerator::Body work) {
+        installation.yearDatabase().insert(
+            "TABEMPRESA", {{"EMPRESA", 1}, {"NOME", "PREFEITURA"}, {"COD_TCE", "0101"}});
+        PrincipalServices with = services();
+        with.catalogue = scriptedCatalogue({{"REC", std::move(work)}});
+        TFrmPrincipalalbor& window = startedWindow(std::move(with));
+        click("SmGeraTXT");
+        QTemporaryDir target;
+        const QByteArray delivered = "0RECEITA   ENTREGUE\r\n";
+        const QByteArray log = "Registro:1 Sequência:2 Erro:1\r\n";
+        for (const auto& [name, bytes] :
+             {std::pair{"REC0212S.TXT", delivered}, std::pair{"log_erro_REC0212S.dat", log}}) {
+            QFile f(target.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        control<QComboBox>("cbent")->setCurrentIndex(1);
+        control<QLineEdit>("edtLocal")->setText(target.path() + '/');
+        click("rbrecbbaas");
+        QTimer::singleShot(200, &window, [&window] { window.close(); });
+        click("gerar");
+        process::clearTermination();
 
-    EXPECT_EQ(endings, std::vector<int>{EXIT_SUCCESS});
-    auto* list = control<QTreeWidget>("lstArqs");
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(rowState(list->topLevelItem(0)), FileState::DataProblems);
-    for (const auto& [name, bytes] :
-         {std::pair{"REC0212S.TXT", delivered}, std::pair{"log_erro_REC0212S.dat", log}}) {
-        QFile f(target.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), bytes) << name;
+        EXPECT_EQ(endings, std::vector<int>{EXIT_SUCCESS});
+        auto* list = control<QTreeWidget>("lstArqs");
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(rowState(list->topLevelItem(0)), FileState::DataProblems);
+        for (const auto& [name, bytes] :
+             {std::pair{"REC0212S.TXT", delivered}, std::pair{"log_erro_REC0212S.dat", log}}) {
+            QFile f(target.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes) << name;
+        }
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
     }
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 2);
+};
+
+TEST_F(EndingDuringARunTest, WhileRecordsAreWritten) {
+    closeDuring([](AnnexFile& f) {
+        for (;;)
+            f.write(f.entry().trailer, RecordSource());
+    });
+}
+
+// The engine is asked to cancel the statement: the run does not wait for it to end.
+TEST_F(EndingDuringARunTest, WhileTheEngineRunsAStatement) {
+    closeDuring([](AnnexFile& f) {
+        f.installation()
+            .Conexao
+            .query(
+                "EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN N = 0; WHILE (N < 300000000) "
+                "DO N = N + 1; SUSPEND; END")
+            .next();
+        ADD_FAILURE() << "the statement ran to its end";
+    });
 }
 
 }  // namespace
