@@ -6,8 +6,8 @@
 
 #include "app/vorm_ini.h"
 #include "platform/errors/echoed_text.h"
-#include "platform/ini/ini_file.h"
 #include "platform/ini/ini_lines.h"
+#include "platform/ini/ini_sections.h"
 #include "platform/ini/ini_syntax.h"
 
 namespace albor {
@@ -28,8 +28,7 @@ bool isText(const QByteArray& bytes) {
     });
 }
 
-bool hasSection(const QByteArray& bytes, QLatin1String section) {
-    const ini::Lines lines = ini::Lines::parse(bytes);
+bool hasSection(const ini::Lines& lines, QLatin1String section) {
     for (const ini::Line& line : lines.lines()) {
         const auto name = ini::sectionName(line.text());
         if (name && name->compare(section, Qt::CaseInsensitive) == 0)
@@ -38,8 +37,8 @@ bool hasSection(const QByteArray& bytes, QLatin1String section) {
     return false;
 }
 
-// A problem of the file itself; empty when it reads as a settings file.
-QString fileProblem(const QString& iniPath, const QString& where) {
+// A problem of the file itself, before its content; empty when its bytes can be read.
+QString fileProblem(const QString& iniPath, const QString& where, QByteArray& bytes) {
     const QFileInfo info(iniPath);
     if (!info.exists())
         return QStringLiteral("%1 não encontrado em %2").arg(kVormIni, where);
@@ -50,12 +49,7 @@ QString fileProblem(const QString& iniPath, const QString& where) {
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 em %2 não pode ser lido: %3")
             .arg(kVormIni, where, file.errorString());
-    const QByteArray bytes = file.read(kLargestSettingsFile + 1);
-    if (bytes.size() > kLargestSettingsFile || !isText(bytes))
-        return QStringLiteral("%1 em %2 não é um arquivo de configurações de texto")
-            .arg(kVormIni, where);
-    if (!hasSection(bytes, kVormSection))
-        return QStringLiteral("%1 em %2 não tem a seção [%3]").arg(kVormIni, where, kVormSection);
+    bytes = file.read(kLargestSettingsFile + 1);
     return {};
 }
 
@@ -70,9 +64,21 @@ bool isWorkingYear(const QString& text) {
 
 QString settingsProblem(const QString& iniPath) {
     const QString where = echoedPath(QFileInfo(iniPath).absolutePath());
-    if (QString problem = fileProblem(iniPath, where); !problem.isEmpty())
+    QByteArray bytes;
+    if (QString problem = fileProblem(iniPath, where, bytes); !problem.isEmpty())
         return problem;
-    const QString year = IniFile(iniPath).readString(kVormSection, QStringLiteral("Ano"));
+    return settingsContentProblem(bytes, where);
+}
+
+QString settingsContentProblem(const QByteArray& bytes, const QString& where) {
+    if (bytes.size() > kLargestSettingsFile || !isText(bytes))
+        return QStringLiteral("%1 em %2 não é um arquivo de configurações de texto")
+            .arg(kVormIni, where);
+    const ini::Lines lines = ini::Lines::parse(bytes);
+    if (!hasSection(lines, kVormSection))
+        return QStringLiteral("%1 em %2 não tem a seção [%3]").arg(kVormIni, where, kVormSection);
+    const QString year =
+        ini::readValue(lines, kVormSection, QStringLiteral("Ano")).value_or(QString());
     if (year.isEmpty())
         return QStringLiteral("%1 em %2: falta a chave Ano (o exercício, com quatro dígitos)")
             .arg(kVormIni, where);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace albor {
@@ -10,5 +11,9 @@ namespace albor {
 // message names VORM.INI, where it is, and the key. Every other key is optional and keeps
 // its default.
 QString settingsProblem(const QString& iniPath);
+
+// The checks of the file's content: `bytes` as read from it, `where` its folder as the
+// messages name it.
+QString settingsContentProblem(const QByteArray& bytes, const QString& where);
 
 }  // namespace albor

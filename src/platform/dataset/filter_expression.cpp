@@ -1,5 +1,7 @@
 #include "platform/dataset/filter_expression.h"
 
+#include <algorithm>
+
 #include "platform/dataset/value_compare.h"
 #include "platform/errors/error.h"
 
@@ -16,11 +18,13 @@ struct Operand {
     }
 };
 
+// And and Or hold their terms side by side, so that a long chain of conditions costs no depth
+// of recursion to evaluate or to destroy; only parentheses and NOT nest.
 struct FilterExpression::Node {
     NodeKind kind;
     CompareOp op = CompareOp::Equal;
-    bool negated = false;  // NOT LIKE, IS NOT NULL
-    std::unique_ptr<Node> left, right;
+    bool negated = false;                      // NOT LIKE, IS NOT NULL
+    std::vector<std::unique_ptr<Node>> terms;  // of And and Or (two or more), of Not (one)
     Operand a, b;
 };
 
@@ -32,6 +36,11 @@ using Node = FilterExpression::Node;
 struct SyntaxError {
     QString problem;
 };
+
+// Parentheses and NOTs one inside another; a filter written by hand or by the program nests a
+// few. Each level is a recursion of the parser and of the evaluation, which the limit keeps
+// far from the end of the stack.
+constexpr int kMaxNesting = 100;
 
 enum class TokenKind { Name, Text, Number, Symbol, End };
 
@@ -163,43 +172,61 @@ class Parser {
             QStringLiteral("%1 at position %2").arg(problem).arg(peek().position + 1)};
     }
 
-    static std::unique_ptr<Node> joined(NodeKind kind, std::unique_ptr<Node> l,
-                                        std::unique_ptr<Node> r) {
+    // One more level of parentheses or NOT while it lives.
+    class Nested {
+      public:
+        explicit Nested(Parser& parser) : parser_(parser) {
+            if (++parser_.nesting_ > kMaxNesting)
+                parser_.fail(
+                    QStringLiteral("more than %1 levels of parentheses and NOT").arg(kMaxNesting));
+        }
+        ~Nested() { --parser_.nesting_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        Parser& parser_;
+    };
+
+    // A term alone, or the terms joined by `word`.
+    template <class Term>
+    std::unique_ptr<Node> chain(NodeKind kind, const char* word, Term term) {
+        auto first = (this->*term)();
+        if (!peek().isWord(word))
+            return first;
         auto n = std::make_unique<Node>();
         n->kind = kind;
-        n->left = std::move(l);
-        n->right = std::move(r);
+        n->terms.push_back(std::move(first));
+        while (peek().isWord(word)) {
+            take();
+            n->terms.push_back((this->*term)());
+        }
         return n;
     }
 
     std::unique_ptr<Node> orExpression() {
-        auto left = andExpression();
-        while (peek().isWord("OR")) {
-            take();
-            left = joined(NodeKind::Or, std::move(left), andExpression());
-        }
-        return left;
+        return chain(NodeKind::Or, "OR", &Parser::andExpression);
     }
 
     std::unique_ptr<Node> andExpression() {
-        auto left = notExpression();
-        while (peek().isWord("AND")) {
-            take();
-            left = joined(NodeKind::And, std::move(left), notExpression());
-        }
-        return left;
+        return chain(NodeKind::And, "AND", &Parser::notExpression);
     }
 
     std::unique_ptr<Node> notExpression() {
         if (!peek().isWord("NOT"))
             return primary();
+        const Nested nested(*this);
         take();
-        return joined(NodeKind::Not, notExpression(), nullptr);
+        auto n = std::make_unique<Node>();
+        n->kind = NodeKind::Not;
+        n->terms.push_back(notExpression());
+        return n;
     }
 
     std::unique_ptr<Node> primary() {
         if (!peek().isSymbol("("))
             return condition();
+        const Nested nested(*this);
         take();
         auto inner = orExpression();
         if (!peek().isSymbol(")"))
@@ -305,6 +332,7 @@ class Parser {
     std::vector<Token> t_;
     const FilterExpression::FieldLookup& lookup_;
     std::size_t pos_ = 0;
+    int nesting_ = 0;
 };
 
 bool compares(CompareOp op, int c) {
@@ -328,11 +356,13 @@ bool compares(CompareOp op, int c) {
 bool evaluate(const Node& n, const std::vector<Value>& values, Qt::CaseSensitivity cs) {
     switch (n.kind) {
         case NodeKind::And:
-            return evaluate(*n.left, values, cs) && evaluate(*n.right, values, cs);
+            return std::all_of(n.terms.begin(), n.terms.end(),
+                               [&](const auto& term) { return evaluate(*term, values, cs); });
         case NodeKind::Or:
-            return evaluate(*n.left, values, cs) || evaluate(*n.right, values, cs);
+            return std::any_of(n.terms.begin(), n.terms.end(),
+                               [&](const auto& term) { return evaluate(*term, values, cs); });
         case NodeKind::Not:
-            return !evaluate(*n.left, values, cs);
+            return !evaluate(*n.terms.front(), values, cs);
         case NodeKind::IsNull:
             return n.a.of(values).isNull() != n.negated;
         case NodeKind::Like: {

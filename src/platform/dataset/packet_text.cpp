@@ -1,6 +1,7 @@
 #include "platform/dataset/packet_text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/ansi/ansi.h"
 #include "platform/dataset/packet_limits.h"
@@ -18,6 +19,14 @@ const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
                              .arg(packet_limits::kMaxBytes >> 20)};
 }
 
+// The next piece of the device's bytes. A device that knows its size is asked for no more than
+// it holds: a piece's buffer is allocated whole, and most packets are a few kilobytes.
+QByteArray readPiece(QIODevice& input) {
+    if (input.isSequential())
+        return input.read(kPieceBytes);
+    return input.read(std::clamp(input.bytesAvailable(), qint64{1}, kPieceBytes));
+}
+
 bool declaresUtf8(const QByteArray& head) {
     static const QRegularExpression encoding(QStringLiteral(R"(encoding\s*=\s*["']utf-8["'])"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -31,9 +40,9 @@ bool declaresUtf8(const QByteArray& head) {
 bool restIsUtf8(QIODevice& input) {
     const qint64 start = input.pos();
     QStringDecoder utf8(QStringDecoder::Utf8);
-    for (QByteArray piece = input.read(kPieceBytes); !piece.isEmpty() && !utf8.hasError();
-         piece = input.read(kPieceBytes))
-        QString(utf8(piece));
+    for (QByteArray piece = readPiece(input); !piece.isEmpty() && !utf8.hasError();
+         piece = readPiece(input))
+        static_cast<void>(QString(utf8(piece)));  // decoded only to learn whether it is UTF-8
     const bool valid = !utf8.hasError();
     input.seek(start);
     return valid;
@@ -55,7 +64,7 @@ PacketText::PacketText(QIODevice& input) : input_(input) {
 
 QString PacketText::next() {
     for (;;) {
-        const QByteArray bytes = input_.read(kPieceBytes);
+        const QByteArray bytes = readPiece(input_);
         if (bytes.isEmpty())
             return {};
         count(bytes.size());

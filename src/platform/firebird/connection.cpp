@@ -89,7 +89,7 @@ Statement Connection::prepare(const QString& sql) {
     ++d_->statementsPrepared;
     return d_->guarded([&] {
         return Statement(std::make_unique<Statement::Impl>(
-            std::make_shared<PreparedStatement>(d_->session, sql)));
+            Statement::Impl{std::make_shared<PreparedStatement>(d_->session, sql)}));
     });
 }
 

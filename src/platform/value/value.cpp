@@ -12,6 +12,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// clang 14 (the fuzz build) does not deduce an aggregate's template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 QString notValid(const QString& text, const char* what) {
     return QStringLiteral("'%1' is not a valid %2").arg(text, QString::fromLatin1(what));

@@ -106,6 +106,37 @@ TEST_F(Statement, BadFiltersAreRefusedAndLeaveThePreviousOne) {
     }
 }
 
+// A chain of conditions of any length costs no stack. Nesting is refused past a hundred
+// levels; tens of thousands of them once exhausted the stack.
+TEST_F(Statement, LongChainsFilterAndDeepNestingIsRefused) {
+    QStringList different, equal;
+    for (int i = 0; i < 100'000; ++i) {
+        different << QStringLiteral("ID <> %1").arg(i + 10);
+        equal << QStringLiteral("ID = %1").arg(i + 10);
+    }
+    ds.setFilter(different.join(QLatin1String(" AND ")) + QStringLiteral(" AND (ID = 2 OR ") +
+                 equal.join(QLatin1String(" OR ")) + u')');
+    ds.setFiltered(true);
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{2}));
+
+    const std::function<QString(int)> nestings[] = {
+        [](int levels) {
+            return QString(levels, u'(') + QStringLiteral("ID = 1") + QString(levels, u')');
+        },
+        [](int levels) {
+            return QStringLiteral("NOT ").repeated(levels) + QStringLiteral("ID = 1");
+        },
+    };
+    for (const auto& nested : nestings) {
+        ds.setFilter(nested(100));
+        EXPECT_EQ(ids(), (std::vector<std::int64_t>{1}));
+        for (const int levels : {101, 50'000}) {
+            const QString message = errorOf([&] { ds.setFilter(nested(levels)); });
+            EXPECT_TRUE(message.contains(QLatin1String("more than 100 levels"))) << levels;
+        }
+    }
+}
+
 TEST_F(Statement, FilteredNavigationAndRecordsThatLeaveTheFilter) {
     ds.setFilter(QStringLiteral("PAGINA = 8"));
     ds.setFiltered(true);
