@@ -132,7 +132,7 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     s_.progress.setRunMaximum(progressMaximum(c));
     {
         WindowLock lock(s_.window);
-        s_.progress.keepAlive();
+        s_.progress.processPendingEvents();
         GenerationContext ctx{inputs_, s_.installation, files, fileProgress, s_.clock};
         for (const AnnexEntry* entry : s_.catalogue.inRunOrder()) {
             if (!c.files.contains(entry->key))
@@ -154,9 +154,9 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
         }
         runImports(c);
     }
-    s_.progress.keepAlive();
+    s_.progress.processPendingEvents();
 
-    return report(files.error2());
+    return report(files.anyFileHadErrors());
 }
 
 // The file a run wrote, as the court's layouts see it; nothing when it is not there to read.
@@ -171,9 +171,9 @@ std::optional<FileVerdict> GenerationRun::checkedFile(const AnnexEntry& entry) c
     }
 }
 
-// The Part's texts head the summary where they hold: "com Sucesso" only when every chosen file
+// The customary texts head the summary where they hold: "com Sucesso" only when every chosen file
 // and import was done, "com Erro" for error-log entries and refused rows.
-GenerationRun::Outcome GenerationRun::report(int error2) {
+GenerationRun::Outcome GenerationRun::report(bool anyFileHadErrors) {
     struct Ending {
         Outcome outcome;
         QString title;
@@ -184,7 +184,7 @@ GenerationRun::Outcome GenerationRun::report(int error2) {
         summary_.anyNotDone()
             ? Ending{Outcome::Incomplete, QStringLiteral("ERRO"),
                      QStringLiteral("Nem tudo foi gerado ou importado!"), Icon::Error}
-        : error2 == 1 || summary_.anyErrors()
+        : anyFileHadErrors || summary_.anyErrors()
             ? Ending{Outcome::WithErrors, QStringLiteral("ERRO"),
                      QStringLiteral("Arquivos Gerados com Erro!"), Icon::Error}
         : summary_.anyLeftOut()

@@ -176,7 +176,7 @@ TEST_F(DesTest, EntityFileWithEveryCheck) {
                   emptyPartLine(9, "EMPENHO/FICHA - PROJETO/ATIVIDADE N\xC3O INFORMADO") +
                   emptyPartLine(9, "EMPENHO/FICHA - FUNC\xC3O N\xC3O INFORMADO") +
                   emptyPartLine(9, "EMPENHO/FICHA - SUBFUNCAO N\xC3O INFORMADO"));
-    EXPECT_EQ(error2, 1);
+    EXPECT_TRUE(anyFileHadErrors);
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].lines, "14");
     EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
