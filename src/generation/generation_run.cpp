@@ -6,6 +6,7 @@
 #include "data/base_dados.h"
 #include "generation/annex_verification.h"
 #include "generation/background_work.h"
+#include "generation/carried_over.h"
 #include "generation/file_driver.h"
 #include "generation/folder_lock.h"
 #include "generation/forwarding.h"
@@ -24,10 +25,6 @@ namespace {
 using ui::Button;
 using ui::Icon;
 using ui::Message;
-
-const char* const kCarriedOverCommitments =
-    "SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE SUBSTRING(B.BALCO "
-    "FROM 1 FOR 4) = '3211' AND ";
 
 Message warning(const QString& text) {
     return {QStringLiteral("Atenção"), text, Icon::Warning, {Button::Ok}, Button::Ok};
@@ -277,7 +274,9 @@ bool GenerationRun::validateFolder(const GeneratorChoices& c) {
 }
 
 bool GenerationRun::validateCarriedOverCommitments() {
-    const QString base = QString::fromUtf8(kCarriedOverCommitments);
+    const QString base =
+        QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE ") +
+        carriedOverAllocation(u"B") + QStringLiteral("AND ");
     if (hasRows(db(), base + QStringLiteral("A.CFPRO_ANT IS NULL ")))
         return refuse(QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
     if (hasRows(db(), base + QStringLiteral("A.CATEC_ANT IS NULL ")))
