@@ -97,7 +97,7 @@ void AnnexFile::writeLine(const QString& line) {
     process::stopIfAsked();
     context_.files.write(line);
     ++line_;
-    context_.progress.keepAlive();
+    context_.progress.processPendingEvents();
 }
 
 }  // namespace albor

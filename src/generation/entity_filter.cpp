@@ -16,9 +16,7 @@ SqlText EntityFilter::andCondition(const QString& alias) const {
     SqlText sql;
     if (isEmpty())
         return sql;
-    // The fund condition has always been written in lower case; kept for recognisability.
-    const QString keyword = column_ == u"FUNDO" ? QStringLiteral(" and ") : QStringLiteral(" AND ");
-    sql << keyword << alias << "." << column_ << " = ";
+    sql << " AND " << alias << "." << column_ << " = ";
     sql.bind(value_) << " ";
     return sql;
 }

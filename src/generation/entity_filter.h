@@ -12,7 +12,7 @@ class EntityFilter {
     explicit EntityFilter(const RunInputs& inputs);
 
     bool isEmpty() const { return column_.isEmpty(); }
-    // " AND B.EMPRESA = ? " or " and B.FUNDO = ? ", on the alias given.
+    // " AND B.EMPRESA = ? " or " AND B.FUNDO = ? ", on the alias given.
     SqlText andCondition(const QString& alias = QStringLiteral("B")) const;
     // " WHERE B.EMPRESA = ? " or " WHERE B.FUNDO = ? ".
     SqlText whereCondition(const QString& alias = QStringLiteral("B")) const;

@@ -34,7 +34,7 @@ class ForwardedProgress final : public Progress {
     void stepFile() override;
     void setRunMaximum(int maximum) override;
     void stepRun() override;
-    void keepAlive() override {}
+    void processPendingEvents() override {}
 
   private:
     Progress& target_;

@@ -6,6 +6,7 @@
 #include "data/base_dados.h"
 #include "generation/annex_verification.h"
 #include "generation/background_work.h"
+#include "generation/carried_over.h"
 #include "generation/file_driver.h"
 #include "generation/folder_lock.h"
 #include "generation/forwarding.h"
@@ -25,10 +26,6 @@ namespace {
 using ui::Button;
 using ui::Icon;
 using ui::Message;
-
-const char* const kCarriedOverCommitments =
-    "SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE SUBSTRING(B.BALCO "
-    "FROM 1 FOR 4) = '3211' AND ";
 
 Message warning(const QString& text) {
     return {QStringLiteral("Atenção"), text, Icon::Warning, {Button::Ok}, Button::Ok};
@@ -135,7 +132,7 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     s_.progress.setRunMaximum(progressMaximum(c));
     {
         WindowLock lock(s_.window);
-        s_.progress.keepAlive();
+        s_.progress.processPendingEvents();
         GenerationContext ctx{inputs_, s_.installation, files, fileProgress, s_.clock};
         for (const AnnexEntry* entry : s_.catalogue.inRunOrder()) {
             if (!c.files.contains(entry->key))
@@ -157,9 +154,9 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
         }
         runImports(c);
     }
-    s_.progress.keepAlive();
+    s_.progress.processPendingEvents();
 
-    return report(files.error2());
+    return report(files.anyFileHadErrors());
 }
 
 // The file a run wrote, as the court's layouts see it; nothing when it is not there to read.
@@ -174,9 +171,9 @@ std::optional<FileVerdict> GenerationRun::checkedFile(const AnnexEntry& entry) c
     }
 }
 
-// The Part's texts head the summary where they hold: "com Sucesso" only when every chosen file
+// The customary texts head the summary where they hold: "com Sucesso" only when every chosen file
 // and import was done, "com Erro" for error-log entries and refused rows.
-GenerationRun::Outcome GenerationRun::report(int error2) {
+GenerationRun::Outcome GenerationRun::report(bool anyFileHadErrors) {
     struct Ending {
         Outcome outcome;
         QString title;
@@ -187,7 +184,7 @@ GenerationRun::Outcome GenerationRun::report(int error2) {
         summary_.anyNotDone()
             ? Ending{Outcome::Incomplete, QStringLiteral("ERRO"),
                      QStringLiteral("Nem tudo foi gerado ou importado!"), Icon::Error}
-        : error2 == 1 || summary_.anyErrors()
+        : anyFileHadErrors || summary_.anyErrors()
             ? Ending{Outcome::WithErrors, QStringLiteral("ERRO"),
                      QStringLiteral("Arquivos Gerados com Erro!"), Icon::Error}
         : summary_.anyLeftOut()
@@ -301,7 +298,9 @@ bool GenerationRun::validateFolder(const GeneratorChoices& c) {
 }
 
 bool GenerationRun::validateCarriedOverCommitments() {
-    const QString base = QString::fromUtf8(kCarriedOverCommitments);
+    const QString base =
+        QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE ") +
+        carriedOverAllocation(u"B") + QStringLiteral("AND ");
     if (hasRows(db(), base + QStringLiteral("A.CFPRO_ANT IS NULL ")))
         return refuse(QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!"));
     if (hasRows(db(), base + QStringLiteral("A.CATEC_ANT IS NULL ")))

@@ -93,7 +93,7 @@ class GenerationRun {
     int progressMaximum(const GeneratorChoices& c) const;
     void runImports(const GeneratorChoices& c);
     ImportOutcome runImport(const ImportEntry& entry, ImportContext& ctx);
-    Outcome report(int error2);
+    Outcome report(bool anyFileHadErrors);
 
     fb::Connection& db();
 

@@ -167,7 +167,7 @@ void OutputFiles::CRIAR_ARQ(const QString& baseName) {
     QFile::remove(pendingLogPath());
     QFile::remove(pendingFilePath());
     ilst_ = list_.addRow(arq_);
-    progress_.keepAlive();
+    progress_.processPendingEvents();
     Arquivo_ = std::make_unique<QFile>(pendingFilePath());
     errno = 0;
     if (!Arquivo_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -186,7 +186,7 @@ void OutputFiles::write(const QString& line) {
         ioError(QStringLiteral("Erro de gravação no arquivo"), openFilePath(), *Arquivo_, errno);
 }
 
-void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequence,
+void OutputFiles::Log_erro(const QString& /*baseName*/, const QString& recordType, int sequence,
                            const QString& objectDescription, const QString& fieldDescription,
                            int code) {
     QString line = QStringLiteral("Registro:") + recordType + QStringLiteral(" Sequência:") +
@@ -212,7 +212,7 @@ void OutputFiles::Log_erro(const QString&, const QString& recordType, int sequen
         ioError(QStringLiteral("Erro de gravação no arquivo"), errorLogPath(), log, errno);
     log.close();
     ++error_;
-    error2_ = 1;
+    anyFileHadErrors_ = true;
 }
 
 void OutputFiles::FECHA_ARQ() {

@@ -46,7 +46,9 @@ class OutputFiles {
     void CRIAR_ARQ(const QString& baseName);
     // Writes one whole line (CR LF included) in Windows-1252 and flushes it.
     void write(const QString& line);
-    // Appends one entry to the open file's error log (flushed and closed per entry).
+    // Appends one entry to the open file's error log (flushed and closed per entry). The
+    // generators name the file they write in `baseName`; the log is always the open file's,
+    // so it is not read.
     void Log_erro(const QString& baseName, const QString& recordType, int sequence,
                   const QString& objectDescription, const QString& fieldDescription, int code);
     // Closes the open file, puts it and its log in place of the earlier ones, and completes
@@ -58,8 +60,7 @@ class OutputFiles {
 
     // Entries logged for the open file, and whether any file of the run had one.
     int error() const { return error_; }
-    int error2() const { return error2_; }
-    void resetRun() { error2_ = 0; }
+    bool anyFileHadErrors() const { return anyFileHadErrors_; }
 
     const QString& folder() const { return folder_; }
     // Final paths of the open file and of its error log.
@@ -78,7 +79,7 @@ class OutputFiles {
     QString arq_;
     QString desc_erro_;
     int error_ = 0;
-    int error2_ = 0;
+    bool anyFileHadErrors_ = false;
     int ilst_ = -1;
     bool placed_ = false;  // the open file and its log are in their final places
     std::unique_ptr<QFile> Arquivo_;

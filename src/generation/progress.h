@@ -3,7 +3,7 @@
 namespace albor {
 
 // Progress of a generation run: the current file's bar and the run's bar. Between
-// records the generators let the window handle pending events through keepAlive().
+// records the generators let the window handle its pending events (processPendingEvents).
 class Progress {
   public:
     virtual ~Progress() = default;
@@ -11,7 +11,7 @@ class Progress {
     virtual void stepFile() = 0;
     virtual void setRunMaximum(int maximum) = 0;
     virtual void stepRun() = 0;
-    virtual void keepAlive() = 0;
+    virtual void processPendingEvents() = 0;
 };
 
 // For runs nobody watches.
@@ -21,7 +21,7 @@ class NoProgress : public Progress {
     void stepFile() override {}
     void setRunMaximum(int) override {}
     void stepRun() override {}
-    void keepAlive() override {}
+    void processPendingEvents() override {}
 };
 
 }  // namespace albor

@@ -8,26 +8,10 @@
 #include "registers/revenue_rows.h"
 
 namespace albor {
-namespace {
-
-const QString kCodTce = QStringLiteral("COD_TCE");
-
-}  // namespace
 
 TFrmClassRec::TFrmClassRec(RegisterServices services, QWidget* parent)
     : CourtCodeRegister(
-          {.title = kTitle,
-           .datasetName = QStringLiteral("CdsReceitas"),
-           .columns = {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
-                       {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true,
-                        true},
-                       {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
-           .saved = {QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"),
-                     ui::Icon::Information},
-           .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
-                        ui::Icon::Error},
-           .codeRefusal = court_codes::revenueRefusal,
-           .asksAboutUnknownRevenueCodes = true},
+          revenueCodeRegister(kTitle, QStringLiteral("CdsReceitas"), court_codes::revenueRefusal),
           std::move(services), parent),
       consulta(new RevenueSearchBox({{QStringLiteral("Rec. Vorm"), QStringLiteral("CODRE")},
                                      {QStringLiteral("Rec. TCE"), kCodTce},

@@ -9,11 +9,38 @@
 #include "registers/register_save.h"
 
 namespace albor {
-namespace {
 
-const QString kCodTce = QStringLiteral("COD_TCE");
+CourtCodeRegisterDefinition revenueCodeRegister(
+    QString title, QString datasetName, std::function<QString(ClientDataset&)> codeRefusal) {
+    return {
+        .title = std::move(title),
+        .datasetName = std::move(datasetName),
+        .columns = {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
+                    {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true, true},
+                    {CourtCodeRegister::kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
+        .saved = {QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"),
+                  ui::Icon::Information},
+        .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
+                     ui::Icon::Error},
+        .codeRefusal = std::move(codeRefusal),
+        .asksAboutUnknownRevenueCodes = true};
+}
 
-}  // namespace
+CourtCodeRegisterDefinition entityCodeRegister(QString title, QString datasetName,
+                                               std::vector<ui::GridColumn> columns,
+                                               std::function<QString(ClientDataset&)> codeRefusal) {
+    columns.push_back({CourtCodeRegister::kCodTce, QStringLiteral("Cód. TCE/QZ"), false});
+    return {.title = std::move(title),
+            .datasetName = std::move(datasetName),
+            .columns = std::move(columns),
+            .saved = {QStringLiteral("Atenção"), QStringLiteral("Alteração efetuada com Sucesso!"),
+                      ui::Icon::Information},
+            .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao Alterar a Entidade!"),
+                         ui::Icon::Error},
+            .rowColours = {{215, 232, 227}, {}, {255, 204, 102}, Qt::black},
+            .alterOnDoubleClick = true,
+            .codeRefusal = std::move(codeRefusal)};
+}
 
 CourtCodeRegister::CourtCodeRegister(CourtCodeRegisterDefinition definition,
                                      RegisterServices services, QWidget* parent)

@@ -34,6 +34,18 @@ struct CourtCodeRegisterDefinition {
     bool asksAboutUnknownRevenueCodes = false;
 };
 
+// The revenue registers (classification and deductions): the revenue code, its name and its
+// court code, the same boxes for the save, unknown court codes saved only when the user says so.
+CourtCodeRegisterDefinition revenueCodeRegister(QString title, QString datasetName,
+                                                std::function<QString(ClientDataset&)> codeRefusal);
+
+// The entity and fund registers: their own columns before the court code, the same boxes and
+// colours (the fund register names the entity in its error box too), "&Alterar" on a double
+// click.
+CourtCodeRegisterDefinition entityCodeRegister(QString title, QString datasetName,
+                                               std::vector<ui::GridColumn> columns,
+                                               std::function<QString(ClientDataset&)> codeRefusal);
+
 // A register that lists rows in a grid, read-only until "&Alterar", after which a court code
 // can be typed in any row; "&Confirmar" writes every change in the program-wide transaction,
 // "Fecha&r" closes and "Cancela&r" drops what was not saved. A refused save rolls back, keeps
@@ -42,6 +54,9 @@ class CourtCodeRegister : public QDialog {
     Q_OBJECT
 
   public:
+    // The court code's column, in every one of these registers.
+    static inline const QString kCodTce = QStringLiteral("COD_TCE");
+
     CourtCodeRegister(CourtCodeRegisterDefinition definition, RegisterServices services,
                       QWidget* parent);
 

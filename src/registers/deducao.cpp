@@ -11,26 +11,18 @@
 namespace albor {
 namespace {
 
-const QString kCodTce = QStringLiteral("COD_TCE");
+// Every row the database refuses is explained at once.
+CourtCodeRegisterDefinition deductionRegister(const QString& title) {
+    CourtCodeRegisterDefinition definition =
+        revenueCodeRegister(title, QStringLiteral("CdsDeducao"), court_codes::deductionRefusal);
+    definition.explainRefusals = true;
+    return definition;
+}
 
 }  // namespace
 
 TFrmDeducao::TFrmDeducao(RegisterServices services, QWidget* parent)
-    : CourtCodeRegister(
-          {.title = kTitle,
-           .datasetName = QStringLiteral("CdsDeducao"),
-           .columns = {{QStringLiteral("CODRE"), QStringLiteral("Receita VORM"), true},
-                       {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), true,
-                        true},
-                       {kCodTce, QStringLiteral("Receita TCE/QZ"), false}},
-           .saved = {QStringLiteral("OK"), QStringLiteral("Alteração efetuada com sucesso!"),
-                     ui::Icon::Information},
-           .notSaved = {QStringLiteral("Erro"), QStringLiteral("Erro ao efetuar a Alteração!"),
-                        ui::Icon::Error},
-           .explainRefusals = true,
-           .codeRefusal = court_codes::deductionRefusal,
-           .asksAboutUnknownRevenueCodes = true},
-          std::move(services), parent),
+    : CourtCodeRegister(deductionRegister(kTitle), std::move(services), parent),
       LblRec(new QLabel(this)),
       pesq(registerButton(QStringLiteral("Pesquisar (F1)"), this)) {
     layout_->insertWidget(0, LblRec);

@@ -1,5 +1,7 @@
 #include "reports/modelo23_statements.h"
 
+#include "generation/carried_over.h"
+
 namespace albor::reports {
 namespace {
 
@@ -63,8 +65,8 @@ SqlText carriedOverStatement(const Modelo23Choices& choices, const char* notProc
         << "LEFT JOIN tabsubfuncao ts ON ts.subfuncao = CAST(SUBSTRING(B.cfpro_ant FROM 4 FOR "
            "3) AS VARCHAR(3)) "
         << "WHERE "
-        << "    (C.EXTRA = 'S' AND C.BALCO LIKE '3211%') " << entityCondition(choices)
-        << "GROUP BY 1, 2, 3, 4, 5, 6 "
+        << "    (C.EXTRA = 'S' AND " << carriedOverAllocation(u"C") << ") "
+        << entityCondition(choices) << "GROUP BY 1, 2, 3, 4, 5, 6 "
         << havingBothAmounts(choices, havingLead, notProcessed, processed) << "ORDER BY 1, 2, 3 ";
     return sql;
 }

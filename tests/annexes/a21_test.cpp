@@ -160,7 +160,7 @@ TEST_F(A21Test, EntityFileWithEveryRecordType) {
         trailer(12);
     EXPECT_EQ(file("A210212.TXT"), expected);
     EXPECT_EQ(file("log_erro_A210212.dat"), "<missing log_erro_A210212.dat>");
-    EXPECT_EQ(error2, 0);
+    EXPECT_FALSE(anyFileHadErrors);
 }
 
 // Which agreements a delivery lists: the chosen entity's; all of them for the consolidated

@@ -139,7 +139,7 @@ TEST_F(A42Test, EntityOfTheExecutive) {
                 "9\r\n");
         EXPECT_EQ(file("log_erro_A420212.dat"),
                   missingDate(5, "DATA DA LEI DA UNIDADE ORÇAMENTÁRIA: 02003'01"));
-        EXPECT_EQ(error2, 1);
+        EXPECT_TRUE(anyFileHadErrors);
     }
 }
 

@@ -64,7 +64,7 @@ struct AnnexFixture : ::testing::Test {
         GenerationContext ctx{inputs, installation, files, progress, clock};
         const AnnexCatalogue catalogue = standardCatalogue();
         generateAnnexFile(*catalogue.find(key), ctx);
-        error2 = files.error2();
+        anyFileHadErrors = files.anyFileHadErrors();
     }
 
     QByteArray file(const QString& name) const {
@@ -74,7 +74,7 @@ struct AnnexFixture : ::testing::Test {
         return f.readAll();
     }
 
-    int error2 = 0;
+    bool anyFileHadErrors = false;
 };
 
 // The header every annex of 2012, bimester 02, entity 0101 begins with.

@@ -292,7 +292,7 @@ TEST_F(AnnualTest, EveryFileFromItsDatasetFileIn2012) {
         }
         EXPECT_TRUE(QFile::exists(dir.path() + u'/' + QString::fromLatin1(c.datasetFile)));
     }
-    EXPECT_EQ(error2, 0);
+    EXPECT_FALSE(anyFileHadErrors);
     EXPECT_EQ(file("log_erro_ANEXO29.dat"), "<missing log_erro_ANEXO29.dat>");
     fb::ResultSet stored = db.connection().query(QStringLiteral("SELECT * FROM XMLFORFILES"));
     EXPECT_FALSE(stored.next());

@@ -176,7 +176,7 @@ TEST_F(DesTest, EntityFileWithEveryCheck) {
                   emptyPartLine(9, "EMPENHO/FICHA - PROJETO/ATIVIDADE N\xC3O INFORMADO") +
                   emptyPartLine(9, "EMPENHO/FICHA - FUNC\xC3O N\xC3O INFORMADO") +
                   emptyPartLine(9, "EMPENHO/FICHA - SUBFUNCAO N\xC3O INFORMADO"));
-    EXPECT_EQ(error2, 1);
+    EXPECT_TRUE(anyFileHadErrors);
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].lines, "14");
     EXPECT_EQ(list.rows()[0].state, FileState::CreatedWithErrors);
@@ -260,32 +260,18 @@ TEST_F(DesTest, NoAllocationsGiveHeaderAndTrailer) {
 // classification, literally.
 TEST_F(DesTest, OnePassFiguresEqualThoseOfThePerRowStatements) {
     allocationsFullOfMatchingRules(db);
-    for (const Filter& f : kFilters) {
-        SCOPED_TRACE(f.what);
-        inputs.empresa = f.empresa;
-        inputs.fundo = f.fundo != nullptr;
-        inputs.edfundo = f.fundo ? f.fundo : "";
-        generate("DES");
-
-        const EntityFilter filter(inputs);
-        const BimesterPeriod period = BimesterPeriod::of(2012, 2);
-        fb::Connection& conn = installation.Conexao;
-        QList<QByteArray> expected;
-        for (const std::vector<Value>& m : allRows(conn, des_statements::mainQuery(filter))) {
-            const DesClassification row{m[0], m[1], m[2], m[3], m[4], m[5], m[6]};
-            QByteArray values;
-            const auto figures =
-                allRows(conn, des_statements::per_row::figures(period, filter, row));
-            for (const Value& v : figures.at(0))
-                values += valueField(v);
-            const auto carried = allRows(conn, des_statements::per_row::carriedOver(filter, row));
-            values += valueField(carried.at(0).at(0));
-            expected << values;
-        }
-        QList<QByteArray> written;
-        for (const QByteArray& line : linesOfType(file("DES0212S.TXT"), "4 "))
-            written << line.mid(47, 8 * 14);
-        EXPECT_EQ(written, expected);
-        EXPECT_GT(expected.size(), 4);
-    }
+    expectOnePassEqualsPerRow<DesClassification>(
+        *this, {.key = "DES",
+                .fileName = "DES0212S.TXT",
+                .lineType = "4 ",
+                .firstValue = 47,
+                .values = 8,
+                .main = des_statements::mainQuery,
+                .rowOf =
+                    [](const std::vector<Value>& m) {
+                        return DesClassification{m[0], m[1], m[2], m[3], m[4], m[5], m[6]};
+                    },
+                .figures = des_statements::per_row::figures,
+                .carriedOver = des_statements::per_row::carriedOver,
+                .atLeastRows = 5});
 }

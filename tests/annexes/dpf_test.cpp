@@ -117,32 +117,18 @@ TEST_F(DpfTest, NoAllocationsGiveHeaderAndTrailer) {
 // row, literally.
 TEST_F(DpfTest, OnePassFiguresEqualThoseOfThePerRowStatements) {
     allocationsFullOfMatchingRules(db);
-    for (const Filter& f : kFilters) {
-        SCOPED_TRACE(f.what);
-        inputs.empresa = f.empresa;
-        inputs.fundo = f.fundo != nullptr;
-        inputs.edfundo = f.fundo ? f.fundo : "";
-        generate("DPF");
-
-        const EntityFilter filter(inputs);
-        const BimesterPeriod period = BimesterPeriod::of(2012, 2);
-        fb::Connection& conn = installation.Conexao;
-        QList<QByteArray> expected;
-        for (const std::vector<Value>& m : allRows(conn, dpf_statements::mainQuery(filter))) {
-            const DpfClassification row{m[0], m[1], m[2]};
-            QByteArray values;
-            const auto figures =
-                allRows(conn, dpf_statements::per_row::figures(period, filter, row));
-            for (const Value& v : figures.at(0))
-                values += valueField(v);
-            const auto carried = allRows(conn, dpf_statements::per_row::carriedOver(filter, row));
-            values += valueField(carried.at(0).at(0));
-            expected << values;
-        }
-        QList<QByteArray> written;
-        for (const QByteArray& line : linesOfType(file("DPF0212S.TXT"), "1 "))
-            written << line.mid(8, 7 * 14);
-        EXPECT_EQ(written, expected);
-        EXPECT_GE(expected.size(), 2);
-    }
+    expectOnePassEqualsPerRow<DpfClassification>(
+        *this, {.key = "DPF",
+                .fileName = "DPF0212S.TXT",
+                .lineType = "1 ",
+                .firstValue = 8,
+                .values = 7,
+                .main = dpf_statements::mainQuery,
+                .rowOf =
+                    [](const std::vector<Value>& m) {
+                        return DpfClassification{m[0], m[1], m[2]};
+                    },
+                .figures = dpf_statements::per_row::figures,
+                .carriedOver = dpf_statements::per_row::carriedOver,
+                .atLeastRows = 2});
 }

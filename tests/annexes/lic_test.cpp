@@ -2,6 +2,7 @@
 
 #include "annex_fixture.h"
 #include "annexes/bimonthly/won_items.h"
+#include "byte_fields.h"
 #include "generation/formatters.h"
 
 using namespace albor;
@@ -9,14 +10,6 @@ using namespace albor::test;
 using dbbuild::money;
 
 namespace {
-
-QByteArray pad(const QByteArray& text, int width) {
-    return text.leftJustified(width, ' ');
-}
-
-QByteArray end(int n) {
-    return seq(n) + "\r\n";
-}
 
 // Record type 1, field by field.
 QByteArray tenderLine(const char* processo, const char* numero, const QByteArray& objeto,

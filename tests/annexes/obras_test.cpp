@@ -269,7 +269,7 @@ TEST_F(ObrasTest, EntityFileWithEveryRecordType) {
         additiveLine("0003", "0007", "", "02/04/2012", "", "", kZero, kZero, "", "") + trailer(10);
     EXPECT_EQ(file("OBRAS.TXT"), expected);
     EXPECT_EQ(file("log_erro_OBRAS.dat"), "<missing log_erro_OBRAS.dat>");
-    EXPECT_EQ(error2, 0);
+    EXPECT_FALSE(anyFileHadErrors);
 }
 
 // The record lengths the court's layout gives: 694, 795, 530 and 562 characters.

@@ -106,7 +106,7 @@ TEST_F(RecTest, EntityFileWithEveryCheck) {
                          "TCE: 17210101011)\r\n"
                          "Registro:1 Sequ\xEAncia:10 Erro:1 Descri\xE7\xE3o do Erro: Campo "
                          "Vazio(Campo:FONTE DE RECURSO DA RECEITA: 17210101011)\r\n"));
-    EXPECT_EQ(error2, 1);
+    EXPECT_TRUE(anyFileHadErrors);
     ASSERT_EQ(list.rows().size(), 1u);
     EXPECT_EQ(list.rows()[0].caption, "REC0212S.TXT");
     EXPECT_EQ(list.rows()[0].lines, "12");

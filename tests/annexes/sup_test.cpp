@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "annex_fixture.h"
+#include "byte_fields.h"
 
 using namespace albor;
 using namespace albor::test;
 using dbbuild::money;
 
 namespace {
-
-QByteArray pad(const QByteArray& text, int width) {
-    return text.leftJustified(width, ' ');
-}
-
-QByteArray end(int n) {
-    return seq(n) + "\r\n";
-}
 
 // Record type 1, field by field.
 struct AdvanceLine {

@@ -119,14 +119,6 @@ struct RunWithImports : CourtImportFixture {
                          .answer = answer,
                          .buttons = std::vector<Button>{Button::Yes, Button::No}});
     }
-    void expectWarning(const QString& text) {
-        messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
-    }
-    void expectSuccess(const QString& summary) {
-        messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!\r\r" + summary,
-                         .icon = Icon::Information});
-    }
     void statement(const char* file, const QString& bimestre, const QString& unidade) {
         if (QByteArray(file) == "RREO_ANEXO05.XML")
             drop(file, packet(kStatement05, {{bimestre, unidade, "1", "10", "20", "30"}}));
@@ -253,7 +245,7 @@ TEST_F(RunWithImports, RefusalsShowTheirMessagesAndNothingIsDone) {
         choices.imports = c.imports;
         expectConfirmation();
         for (const QString& w : c.warnings)
-            expectWarning(w);
+            messages.expectWarning(w);
         EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
         messages.verifyAllShown();
         EXPECT_TRUE(waitWindow.shown.isEmpty());
@@ -273,7 +265,8 @@ TEST_F(RunWithImports, NoToTheFirstQuestionEndsTheRun) {
 
 TEST_F(RunWithImports, NoImportTickedAsksAndReadsNothing) {
     QFile::remove(settings);
-    expectWarning("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
+    messages.expectWarning(
+        "Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
     EXPECT_FALSE(QFile::exists(settings));
 }
@@ -283,9 +276,10 @@ TEST_F(RunWithImports, OlderAnnex06InReaisIsNoticedAndGoesOn) {
     drop("RREO_ANEXO06.XML", packet(kOlderStatement, {{"1", "1"}}));
     drop("RREO_ANEXO06_DIG.XML", packet({{"CODRE", "string"}, {"valor01", "r8"}}, {}));
     expectConfirmation();
-    expectWarning("Efetue a atualização do Módulo RREO e gere o Anexo VI novamente!!!");
+    messages.expectWarning("Efetue a atualização do Módulo RREO e gere o Anexo VI novamente!!!");
     // The import then fails on the fields the older file lacks, before touching the court.
-    expectWarning("Nada do Anexo 06 do Orva foi alterado: CdsXML: Field 'prev_atual' not found");
+    messages.expectWarning(
+        "Nada do Anexo 06 do Orva foi alterado: CdsXML: Field 'prev_atual' not found");
     messages.expect({.title = "ERRO",
                      .text = "Nem tudo foi gerado ou importado!\r\rAnexo 06: não importado, nada "
                              "foi alterado: CdsXML: Field 'prev_atual' not found",
@@ -304,7 +298,7 @@ TEST_F(RunWithImports, TickedImportsRunInOrderOnTheRunsPathAndBimester) {
     courtRows("TABANEXO06MOVIMENTO", {"bimreferencia", "campo"}, {{"201203", 7}});
     expectConfirmation();
     expectReplaceQuestion("06", Button::Yes);
-    expectSuccess(
+    messages.expectRunSuccess(
         "Anexo 05: importado, 1 linha gravada\rAnexo 06: importado, 1 linha gravada\rAnexo 07: "
         "importado, 1 linha gravada");
     EXPECT_EQ(run(), GenerationRun::Outcome::Success);

@@ -353,7 +353,7 @@ TEST(EntityFilter, EntityFundAndConsolidated) {
     in.fundo = true;
     in.edfundo = "0'1";  // taken as data: it is bound, never spliced
     EntityFilter fund(in);
-    EXPECT_EQ(fund.andCondition("Y").text(), " and Y.FUNDO = ? ");
+    EXPECT_EQ(fund.andCondition("Y").text(), " AND Y.FUNDO = ? ");
     EXPECT_EQ(fund.whereCondition().text(), " WHERE B.FUNDO = ? ");
     EXPECT_EQ(fund.whereCondition().params(), std::vector<Value>{Value("0'1")});
 }

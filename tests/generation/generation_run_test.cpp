@@ -95,15 +95,6 @@ struct GenerationRunTest : ::testing::Test {
                         test::scriptedImports(runs));
         return r.gerarClick(choices);
     }
-
-    void expectWarning(const QString& text) {
-        messages.expect({.title = "Atenção", .text = text, .icon = Icon::Warning});
-    }
-    void expectSuccess(const QString& summary) {
-        messages.expect({.title = "Atenção",
-                         .text = "Arquivos Gerados com Sucesso!\r\r" + summary,
-                         .icon = Icon::Information});
-    }
 };
 
 }  // namespace
@@ -155,7 +146,7 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         choices.files = {"REC"};
         window.events.clear();
         c.arrange(*this);
-        expectWarning(c.message);
+        messages.expectWarning(c.message);
         EXPECT_EQ(run(recorders({"REC"})), GenerationRun::Outcome::Refused);
         EXPECT_EQ(window.events, c.windowEvents);
         EXPECT_TRUE(calls.isEmpty());
@@ -167,12 +158,12 @@ TEST_F(GenerationRunTest, CarriedOverCommitmentsNeedFunctionAndCategory) {
     db.rows("DESDIS", {"FICHA", "BALCO"}, {{10, "32110000"}});
     db.rows("DESPES", {"PKEMP", "FICHA", "CFPRO_ANT", "CATEC_ANT"},
             {{1, 10, Value(), "3.3.90.30"}});
-    expectWarning("Existem empenhos de Restos à Pagar sem a Funcional!!!");
+    messages.expectWarning("Existem empenhos de Restos à Pagar sem a Funcional!!!");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
     messages.verifyAllShown();
 
     db.connection().execute("UPDATE DESPES SET CFPRO_ANT = '04.122.0001.2001', CATEC_ANT = NULL");
-    expectWarning("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!");
+    messages.expectWarning("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
 }
 
@@ -208,7 +199,7 @@ TEST_F(GenerationRunTest, BudgetGuidelineFilesMustExistUpTo2013) {
     messages.verifyAllShown();
 
     db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
-    expectSuccess("ANEXO30.TXT: gerado\rANEXO29.TXT: gerado");
+    messages.expectRunSuccess("ANEXO30.TXT: gerado\rANEXO29.TXT: gerado");
     EXPECT_EQ(run(recorders({"29", "30"})), GenerationRun::Outcome::Success);
     EXPECT_EQ(calls, QStringList({"30:1:0101", "29:1:0101"}));  // 30 before 29
 }
@@ -260,7 +251,7 @@ TEST_F(GenerationRunTest, EveryBudgetGuidelineFileIsRequiredUpTo2013) {
 
     db.connection().execute("UPDATE CADCLI SET MEXER = 2014");
     choices.files = QSet<QString>(all.begin(), all.end());
-    expectSuccess(
+    messages.expectRunSuccess(
         "ANEXO37.TXT: gerado\rANEXO36.TXT: gerado\rANEXO35.TXT: gerado\rANEXO33.TXT: "
         "gerado\rANEXO32.TXT: gerado\rANEXO31.TXT: gerado\rANEXO30.TXT: "
         "gerado\rANEXO29.TXT: gerado");
@@ -271,7 +262,8 @@ TEST_F(GenerationRunTest, EveryBudgetGuidelineFileIsRequiredUpTo2013) {
 // Nothing to do is refused after the checks, as the command line refuses it: a run that did
 // nothing never reports a success.
 TEST_F(GenerationRunTest, NothingTickedIsRefused) {
-    expectWarning("Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
+    messages.expectWarning(
+        "Nenhum arquivo ou importação marcado!\rMarque os anexos a gerar ou a importar.");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
     EXPECT_TRUE(window.events.isEmpty());
     EXPECT_TRUE(list.rows().empty());
@@ -303,7 +295,7 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
 
     calls.clear();
     choices.bimestre = 3;
-    expectSuccess(
+    messages.expectRunSuccess(
         "A210312.TXT: gerado\rDES0312S.TXT: gerado\rREC0312S.TXT: gerado\rOBRAS.TXT: "
         "gerado\rAnexo 03: importado, 2 linhas gravadas\rAnexo 05: importado, 2 linhas "
         "gravadas\rAnexo 16: importado, 2 linhas gravadas\rAnexo 26: importado, 2 linhas gravadas");
@@ -315,11 +307,11 @@ TEST_F(GenerationRunTest, FixedOrderAndSemestralAnnex16) {
 TEST_F(GenerationRunTest, ConsolidatedTakesTheMunicipalitysOwnEntityAndFundItsCode) {
     choices.entidade = 0;
     choices.files = {"REC"};
-    expectSuccess("REC0212S.TXT: gerado");
+    messages.expectRunSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     choices.fundo = true;
     choices.edfundo = "3";
-    expectSuccess("REC0212S.TXT: gerado");
+    messages.expectRunSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     EXPECT_EQ(calls, QStringList({"REC:0:0101", "REC:0:0301"}));
 }
@@ -458,7 +450,7 @@ TEST_F(GenerationRunTest, AFolderAnotherRunWritesIntoIsRefused) {
     choices.files = {"REC"};
     FolderLock other(choices.edtLocal);
     ASSERT_TRUE(other.acquired());
-    expectWarning(
+    messages.expectWarning(
         "Outra geração está gravando nesta pasta. Aguarde o seu término e gere os "
         "arquivos novamente.");
     EXPECT_EQ(run(recorders({"REC"})), GenerationRun::Outcome::Refused);
@@ -509,6 +501,6 @@ TEST_F(GenerationRunTest, ARegenerationOverOriginalFilesIsAskedOnce) {
 TEST_F(GenerationRunTest, FundCodeIsTakenAsData) {
     choices.fundo = true;
     choices.edfundo = "3' OR '1'='1";
-    expectWarning("Fundo não Cadastrado!");
+    messages.expectWarning("Fundo não Cadastrado!");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
 }

@@ -52,7 +52,7 @@ TEST_F(OutputFilesTest, LogLinesAreExactInBothLayouts) {
                    "CLASSIFICA\xC7\xC3O DA RECEITA Inv\xE1lido\r\n"
                    "Registro:2 Sequ\xEAncia:4 Erro:99 Descri\xE7\xE3o do Erro: (Campo:CAMPO)\r\n"));
     EXPECT_EQ(files.error(), 3);
-    EXPECT_EQ(files.error2(), 1);
+    EXPECT_TRUE(files.anyFileHadErrors());
     EXPECT_EQ(list.rows().at(0).state, FileState::CreatedWithErrors);
 }
 
@@ -80,7 +80,7 @@ TEST_F(OutputFilesTest, RowsCountLinesAndStateAndRegenerationReplacesFileAndLog)
     EXPECT_EQ(list.rows().at(1).size, "0 Kb");
     EXPECT_EQ(list.rows().at(1).state, FileState::Generated);
     EXPECT_EQ(list.rows().at(1).date, "07/05/2012") << "the clock of the headers";
-    EXPECT_EQ(files.error2(), 1);  // the run keeps its error mark
+    EXPECT_TRUE(files.anyFileHadErrors());  // the run keeps its error mark
 }
 
 TEST_F(OutputFilesTest, QuantasLinCountsLinesAfterTheFirst) {

@@ -22,17 +22,6 @@ class WorksCycle : public RegisterTest {
         return RegisterCycle(std::move(definition), conexao(), messages);
     }
 
-    void work(int codigo, const QString& objetivo) {
-        db.insert("ALBOR_OBRA", {{"CODIGO", codigo},
-                                 {"EMPRESA", 1},
-                                 {"DESCRICAO", "OBRA " + objetivo},
-                                 {"OBJETIVO", objetivo},
-                                 {"LOCALIZACAO", "CENTRO"},
-                                 {"CODCIDADE", "123456"},
-                                 {"MES", "03"},
-                                 {"ANO", "2012"}});
-    }
-
     void set(RegisterCycle& c, const QString& field, const Value& value) {
         c.rows().fieldByName(field).setValue(value);
     }

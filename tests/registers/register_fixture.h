@@ -109,6 +109,18 @@ class RegisterTest : public ::testing::Test {
                       {{"FICHA", ++lastFicha}, {"CODRE", codre}, {"EXTRA", extra}});
     }
 
+    // A work of entity 1 in the centre, March 2012, described after its purpose.
+    void work(int codigo, const QString& objetivo) {
+        db.insert("ALBOR_OBRA", {{"CODIGO", codigo},
+                                 {"EMPRESA", 1},
+                                 {"DESCRICAO", "OBRA " + objetivo},
+                                 {"OBJETIVO", objetivo},
+                                 {"LOCALIZACAO", "CENTRO"},
+                                 {"CODCIDADE", "123456"},
+                                 {"MES", "03"},
+                                 {"ANO", "2012"}});
+    }
+
     // COD_TCE of every RECTAB row as stored, by revenue code.
     std::map<QString, QString> storedCodes() {
         std::map<QString, QString> codes;

@@ -81,17 +81,6 @@ class WorksWindowTest : public RegisterTest {
         return window;
     }
 
-    void work(int codigo, const QString& objetivo) {
-        db.insert("ALBOR_OBRA", {{"CODIGO", codigo},
-                                 {"EMPRESA", 1},
-                                 {"DESCRICAO", "OBRA " + objetivo},
-                                 {"OBJETIVO", objetivo},
-                                 {"LOCALIZACAO", "CENTRO"},
-                                 {"CODCIDADE", "123456"},
-                                 {"MES", "03"},
-                                 {"ANO", "2012"}});
-    }
-
     // Types into a field's edit as the keyboard would, after emptying it.
     static void type(RegisterWindow& window, const QString& field, const QString& text) {
         auto* edit = qobject_cast<QLineEdit*>(window.control(field));

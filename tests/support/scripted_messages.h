@@ -22,6 +22,17 @@ class ScriptedMessages : public ui::ScriptedMessageService {
     ScriptedMessages(const ScriptedMessages&) = delete;
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
     ~ScriptedMessages() override { verifyAllShown(); }
+
+    // A warning box titled "Atenção".
+    void expectWarning(const QString& text) {
+        expect({.title = "Atenção", .text = text, .icon = ui::Icon::Warning});
+    }
+    // The box that ends a generation run that did everything chosen, over its summary.
+    void expectRunSuccess(const QString& summary) {
+        expect({.title = "Atenção",
+                .text = "Arquivos Gerados com Sucesso!\r\r" + summary,
+                .icon = ui::Icon::Information});
+    }
 };
 
 }  // namespace albor::test

@@ -1,5 +1,7 @@
 #include "annexes/bimonthly/des_statements.h"
 
+#include "generation/carried_over.h"
+
 namespace albor::des_statements {
 namespace {
 
@@ -36,9 +38,9 @@ SqlText mainQuery(const EntityFilter& filter) {
            "CAST(SUBSTRING(A.cfpro_ant FROM 13 FOR 4) AS VARCHAR(4)) AS PROJATIV "
            "FROM DESPES A "
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-           "WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-           "AND B.EXTRA = 'S' "
-        << filter.andCondition() << "ORDER BY 1";
+           "WHERE "
+        << carriedOverAllocation(u"B") << "AND B.EXTRA = 'S' " << filter.andCondition()
+        << "ORDER BY 1";
     return sql;
 }
 
@@ -52,9 +54,9 @@ SqlText programQuery(const EntityFilter& filter) {
            "    B.programa, tabprograma.nome FROM DESPES A "
            "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "    inner join tabprograma on tabprograma.programa = B.programa "
-           "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-           "    AND B.EXTRA = 'S' "
-        << filter.andCondition() << "    ORDER BY 1; ";
+           "    WHERE "
+        << carriedOverAllocation(u"B") << "    AND B.EXTRA = 'S' " << filter.andCondition()
+        << "    ORDER BY 1; ";
     return sql;
 }
 
@@ -71,9 +73,9 @@ SqlText projectQuery(const EntityFilter& filter) {
            "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "    inner join TabProjativ c on c.Projativ = COALESCE(CAST(SUBSTRING(A.cfpro_ant FROM "
            "13 FOR 4) AS VARCHAR(4)), B.PROJATIV) "
-           "    WHERE SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-           "    AND B.EXTRA = 'S' "
-        << filter.andCondition() << "    ORDER BY 1; ";
+           "    WHERE "
+        << carriedOverAllocation(u"B") << "    AND B.EXTRA = 'S' " << filter.andCondition()
+        << "    ORDER BY 1; ";
     return sql;
 }
 
@@ -91,9 +93,8 @@ SqlText unitQuery(const EntityFilter& filter) {
            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
            "inner join tabunidade c on c.poder||c.orgao||c.unidade = a.codlo_ant "
            "WHERE "
-           "SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' "
-           "AND B.EXTRA = 'S' "
-        << filter.andCondition() << "ORDER BY 1 ";
+        << carriedOverAllocation(u"B") << "AND B.EXTRA = 'S' " << filter.andCondition()
+        << "ORDER BY 1 ";
     return sql;
 }
 
@@ -120,8 +121,8 @@ SqlText liquidatedBeforeTheYear(const EntityFilter& filter) {
            "FROM VIEWLIQ "
            "INNER JOIN DESPES DES ON DES.PKEMP = VIEWLIQ.PKEMP "
            "INNER JOIN DESDIS G ON G.FICHA = DES.FICHA "
-           "WHERE SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
-        << filter.andCondition(G)
+           "WHERE "
+        << carriedOverAllocation(u"G") << filter.andCondition(G)
         << "AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)";
     return sql;
 }
@@ -131,8 +132,8 @@ SqlText carriedOverCommitments(const EntityFilter& filter) {
     sql << "SELECT Z.PKEMP, SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) AS CATEC, "
         << kCarriedOverClassification
         << ", Z.VADEM FROM DESPES Z INNER JOIN DESDIS H ON H.FICHA = Z.FICHA "
-           "WHERE SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-        << filter.andCondition(H);
+           "WHERE "
+        << carriedOverAllocation(u"H") << filter.andCondition(H);
     return sql;
 }
 
@@ -168,12 +169,13 @@ SqlText carriedOver(const EntityFilter& filter, const DesClassification& row) {
            "FROM VIEWLIQ                       INNER JOIN DESPES DES ON DES.PKEMP = "
            "VIEWLIQ.PKEMP                       INNER JOIN DESDIS G ON G.FICHA = DES.FICHA      "
            "                 WHERE SUBSTRING(DES.CATEC_ANT FROM 1 FOR 9) = ";
-    sql.bind(row.catec) << " " << filter.andCondition(G)
-                        << "                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
-                           "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT "
+    sql.bind(row.catec) << " " << filter.andCondition(G) << "                      AND "
+                        << carriedOverAllocation(u"G")
+                        << "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT "
                            "CADCLI.MEXER FROM CADCLI)) "
-                           "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-                           "AND SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) =";
+                           "AND "
+                        << carriedOverAllocation(u"H")
+                        << "AND SUBSTRING(Z.CATEC_ANT FROM 1 FOR 9) =";
     sql.bind(row.catec) << " " << filter.andCondition(H) << "AND COALESCE(Z.FRC, H.foncodigo) = ";
     sql.bind(row.fonteRecurso) << " AND COALESCE(Z.codlo_ant, H.CODLO) = ";
     sql.bind(row.codlo) << " AND COALESCE(CAST(SUBSTRING(Z.cfpro_ant FROM 1 FOR 2) AS "

@@ -1,5 +1,7 @@
 #include "annexes/bimonthly/dpf_statements.h"
 
+#include "generation/carried_over.h"
+
 namespace albor::dpf_statements {
 namespace {
 
@@ -35,8 +37,8 @@ SqlText mainQuery(const EntityFilter& filter) {
            "ELSE '1' END AS VARCHAR(1)) AS TIPO "
            "FROM DESPES B "
            "INNER JOIN DESDIS A ON A.FICHA = B.FICHA "
-           "WHERE SUBSTRING(A.BALCO FROM 1 FOR 4) = '3211' "
-           "AND A.EXTRA = 'S' "
+           "WHERE "
+        << carriedOverAllocation(u"A") << "AND A.EXTRA = 'S' "
         << filter.andCondition(QStringLiteral("A")) << "ORDER BY 1";
     return sql;
 }
@@ -58,7 +60,7 @@ SqlText liquidatedBeforeTheYear(const EntityFilter& filter) {
     SqlText sql;
     sql << "SELECT DISTINCT SUBSTRING(DES.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, "
            "SUBSTRING(DES.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO, G.MODALIDADE, VIEWLIQ.PKEMP "
-        << kLiquidatedBeforeTheYearFrom << "WHERE SUBSTRING(G.BALCO FROM 1 FOR 4) = '3211' "
+        << kLiquidatedBeforeTheYearFrom << "WHERE " << carriedOverAllocation(u"G")
         << filter.andCondition(QStringLiteral("G"))
         << "AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)";
     return sql;
@@ -69,8 +71,8 @@ SqlText carriedOverCommitments(const EntityFilter& filter) {
     sql << "SELECT Z.PKEMP, SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) AS FUNCAO, "
            "SUBSTRING(Z.CFPRO_ANT FROM 4 FOR 3) AS SUBFUNCAO, H.MODALIDADE, Z.VADEM "
            "FROM DESPES Z INNER JOIN DESDIS H ON H.FICHA = Z.FICHA "
-           "WHERE SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-        << filter.andCondition(QStringLiteral("H"));
+           "WHERE "
+        << carriedOverAllocation(u"H") << filter.andCondition(QStringLiteral("H"));
     return sql;
 }
 
@@ -103,13 +105,13 @@ SqlText carriedOver(const EntityFilter& filter, const DpfClassification& row) {
     sql.bind(row.funcao) << " "
                          << "                      AND SUBSTRING(DES.CFPRO_ANT FROM 4 FOR 3) =";
     sql.bind(row.subfuncao) << " " << filter.andCondition(QStringLiteral("G"))
-                            << "                      AND SUBSTRING(G.BALCO FROM 1 FOR 4) = "
-                               "'3211' "
+                            << "                      AND " << carriedOverAllocation(u"G")
                             << kindCondition(row, "G")
                             << "                      AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) < "
                                "(SELECT CADCLI.MEXER FROM CADCLI)) "
-                               "AND SUBSTRING(H.BALCO FROM 1 FOR 4) = '3211' "
-                               "AND SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) =";
+                               "AND "
+                            << carriedOverAllocation(u"H")
+                            << "AND SUBSTRING(Z.CFPRO_ANT FROM 1 FOR 2) =";
     sql.bind(row.funcao) << " AND SUBSTRING(Z.CFPRO_ANT FROM 4 FOR 3) =";
     sql.bind(row.subfuncao) << " " << filter.andCondition(QStringLiteral("H"))
                             << kindCondition(row, "H");

@@ -22,6 +22,12 @@ std::optional<QString> classificationOf(ClientDataset& row) {
                               at(row, "PROJATIV")});
 }
 
+// Liquidations before the year are listed per category: the statement of one classification
+// excludes those of its category only.
+std::optional<QString> categoryOf(ClientDataset& row) {
+    return classificationKey({at(row, "CATEC")});
+}
+
 // The figures statement's columns for a classification: its sums as NUMERIC(18,2), NULL
 // where no allocation matched (written as zero); SUM(DOTAC) + SUM(ALTDO) is NULL when either
 // sum is.
@@ -112,6 +118,12 @@ void checkCodes(AnnexFile& file, ClientDataset& main, const QString& catec) {
 
 }  // namespace
 
+Gera_DES::Gera_DES()
+    : figures_({QStringLiteral("DOTAC"), QStringLiteral("ALTDO"), QStringLiteral("EMPMES"),
+                QStringLiteral("EMPATUAL"), QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL"),
+                QStringLiteral("PAGOATUAL")},
+               classificationOf, categoryOf) {}
+
 std::vector<const RecordLayout*> Gera_DES::records() {
     return {&programRecord(), &projectRecord(), &unitRecord(), &classificationRecord()};
 }
@@ -123,8 +135,10 @@ ClientDataset& Gera_DES::openMain(AnnexFile& file) {
 
 void Gera_DES::afterHeader(AnnexFile& file) {
     writeRegisters(file);
-    readFigures(file);
-    readCarriedOver(file);
+    const EntityFilter& filter = file.filter();
+    figures_.read(file, des_statements::figuresByClassification(file.period(), filter),
+                  des_statements::liquidatedBeforeTheYear(filter),
+                  des_statements::carriedOverCommitments(filter));
 }
 
 void Gera_DES::writeRegisters(AnnexFile& file) {
@@ -138,35 +152,12 @@ void Gera_DES::writeRegisters(AnnexFile& file) {
     CdsAux10.close();
 }
 
-void Gera_DES::readFigures(AnnexFile& file) {
-    file.open(cdsAux, des_statements::figuresByClassification(file.period(), file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-        if (const auto key = classificationOf(cdsAux))
-            figures_.add(*key, cdsAux);
-}
-
-// Liquidations before the year are listed per category: the statement of one classification
-// excludes those of its category only.
-void Gera_DES::readCarriedOver(AnnexFile& file) {
-    file.open(cdsAux, des_statements::liquidatedBeforeTheYear(file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-        if (const auto category = classificationKey({at(cdsAux, "CATEC")}))
-            carriedOver_.liquidated(*category, cdsAux.fieldByName("PKEMP").asInteger());
-    file.open(cdsAux, des_statements::carriedOverCommitments(file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next()) {
-        if (const auto key = classificationOf(cdsAux))
-            carriedOver_.commitment(*key, *classificationKey({at(cdsAux, "CATEC")}),
-                                    at(cdsAux, "PKEMP"), at(cdsAux, "VADEM"));
-    }
-    cdsAux.close();
-}
-
 void Gera_DES::writeRow(AnnexFile& file, ClientDataset& main) {
     const QString catec = main.fieldByName("CATEC").asString().remove(u'.');
     checkCodes(file, main, catec);
     const std::optional<QString> key = classificationOf(main);
-    ComputedValues values = figureValues(figures_.of(key));
-    values.insert(QStringLiteral("RPNPROC"), carriedOver_.of(key));
+    ComputedValues values = figureValues(figures_.figuresOf(key));
+    values.insert(QStringLiteral("RPNPROC"), figures_.carriedOverOf(key));
     values.insert(QStringLiteral("CATEC"), catec);
     values.insert(QStringLiteral("FUNCAO_SUBFUNCAO"),
                   main.fieldByName("FUNCAO").asString() + main.fieldByName("SUBFUNCAO").asString());

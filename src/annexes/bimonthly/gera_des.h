@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "annexes/bimonthly/carried_over_sums.h"
-#include "annexes/bimonthly/classification_sums.h"
+#include "annexes/bimonthly/expenditure_figures.h"
 #include "generation/annex_generator.h"
 #include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
@@ -16,6 +15,8 @@ namespace albor {
 // and the carried-over commitments not liquidated before the year.
 class Gera_DES final : public AnnexGenerator {
   public:
+    Gera_DES();
+
     // Its detail records' layouts, in the catalogue for checking files.
     static std::vector<const RecordLayout*> records();
 
@@ -25,19 +26,10 @@ class Gera_DES final : public AnnexGenerator {
 
   private:
     void writeRegisters(AnnexFile& file);
-    // The figures and the carried-over amounts of every classification, read once: each
-    // statement per classification would read every allocation again.
-    void readFigures(AnnexFile& file);
-    void readCarriedOver(AnnexFile& file);
 
     ClientDataset CdsAux2{QStringLiteral("CdsAux2")};
     ClientDataset CdsAux10{QStringLiteral("CdsAux10")};
-    ClientDataset cdsAux{QStringLiteral("cdsAux")};
-    ClassificationSums figures_{{QStringLiteral("DOTAC"), QStringLiteral("ALTDO"),
-                                 QStringLiteral("EMPMES"), QStringLiteral("EMPATUAL"),
-                                 QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL"),
-                                 QStringLiteral("PAGOATUAL")}};
-    CarriedOverSums carriedOver_;
+    ExpenditureFigures figures_;
 };
 
 }  // namespace albor

@@ -67,6 +67,11 @@ ComputedValues figureValues(const std::vector<NullableSum>& s) {
 
 }  // namespace
 
+Gera_DPF::Gera_DPF()
+    : figures_({QStringLiteral("DOTAC"), QStringLiteral("ALTDO"), QStringLiteral("EMPMES"),
+                QStringLiteral("EMPATUAL"), QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL")},
+               keyOfModality, keyOfModality) {}
+
 std::vector<const RecordLayout*> Gera_DPF::records() {
     return {&functionRecord()};
 }
@@ -76,35 +81,19 @@ ClientDataset& Gera_DPF::openMain(AnnexFile& file) {
     return CdsAux2;
 }
 
+// A row's carried-over amount excludes the liquidations of its own function, subfunction and
+// kind.
 void Gera_DPF::afterHeader(AnnexFile& file) {
-    readFigures(file);
-    readCarriedOver(file);
-}
-
-void Gera_DPF::readFigures(AnnexFile& file) {
-    file.open(cdsAux, dpf_statements::figuresByClassification(file.period(), file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-        if (const auto key = keyOfModality(cdsAux))
-            figures_.add(*key, cdsAux);
-}
-
-// A row's statement excludes the liquidations of its own function, subfunction and kind.
-void Gera_DPF::readCarriedOver(AnnexFile& file) {
-    file.open(cdsAux, dpf_statements::liquidatedBeforeTheYear(file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-        if (const auto key = keyOfModality(cdsAux))
-            carriedOver_.liquidated(*key, cdsAux.fieldByName("PKEMP").asInteger());
-    file.open(cdsAux, dpf_statements::carriedOverCommitments(file.filter()));
-    for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-        if (const auto key = keyOfModality(cdsAux))
-            carriedOver_.commitment(*key, *key, at(cdsAux, "PKEMP"), at(cdsAux, "VADEM"));
-    cdsAux.close();
+    const EntityFilter& filter = file.filter();
+    figures_.read(file, dpf_statements::figuresByClassification(file.period(), filter),
+                  dpf_statements::liquidatedBeforeTheYear(filter),
+                  dpf_statements::carriedOverCommitments(filter));
 }
 
 void Gera_DPF::writeRow(AnnexFile& file, ClientDataset& main) {
     const std::optional<QString> key = keyOfMainRow(main);
-    ComputedValues values = figureValues(figures_.of(key));
-    values.insert(QStringLiteral("RPNPROC"), carriedOver_.of(key));
+    ComputedValues values = figureValues(figures_.figuresOf(key));
+    values.insert(QStringLiteral("RPNPROC"), figures_.carriedOverOf(key));
     file.write(functionRecord(), RecordSource(main, std::move(values)));
 }
 

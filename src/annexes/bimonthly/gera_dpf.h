@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "annexes/bimonthly/carried_over_sums.h"
-#include "annexes/bimonthly/classification_sums.h"
+#include "annexes/bimonthly/expenditure_figures.h"
 #include "generation/annex_generator.h"
 #include "generation/record_layout.h"
 #include "platform/dataset/client_dataset.h"
@@ -15,6 +14,8 @@ namespace albor {
 // carried-over commitments not liquidated before the year. It has no field checks.
 class Gera_DPF final : public AnnexGenerator {
   public:
+    Gera_DPF();
+
     // Its detail records' layouts, in the catalogue for checking files.
     static std::vector<const RecordLayout*> records();
 
@@ -23,17 +24,8 @@ class Gera_DPF final : public AnnexGenerator {
     void writeRow(AnnexFile& file, ClientDataset& main) override;
 
   private:
-    // The figures and the carried-over amounts of every row, read once: each statement per
-    // row would read every allocation again.
-    void readFigures(AnnexFile& file);
-    void readCarriedOver(AnnexFile& file);
-
     ClientDataset CdsAux2{QStringLiteral("CdsAux2")};
-    ClientDataset cdsAux{QStringLiteral("cdsAux")};
-    ClassificationSums figures_{{QStringLiteral("DOTAC"), QStringLiteral("ALTDO"),
-                                 QStringLiteral("EMPMES"), QStringLiteral("EMPATUAL"),
-                                 QStringLiteral("LIQMES"), QStringLiteral("LIQATUAL")}};
-    CarriedOverSums carriedOver_;
+    ExpenditureFigures figures_;
 };
 
 }  // namespace albor

@@ -365,7 +365,7 @@ void TFrmPrincipalalbor::lock() {
                                      p.verificar, p.pacote});
     lock_.lock(controls, choices);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    keepAlive();
+    processPendingEvents();
 }
 
 void TFrmPrincipalalbor::unlock() {
@@ -374,7 +374,7 @@ void TFrmPrincipalalbor::unlock() {
         panel_->p1->setMaximum(1);
     lock_.unlock();
     QApplication::restoreOverrideCursor();
-    keepAlive();
+    processPendingEvents();
 }
 
 void TFrmPrincipalalbor::setFileMaximum(int maximum) {
@@ -395,7 +395,7 @@ void TFrmPrincipalalbor::stepRun() {
     panel_->p2->setValue(panel_->p2->value() + 1);
 }
 
-void TFrmPrincipalalbor::keepAlive() {
+void TFrmPrincipalalbor::processPendingEvents() {
     QCoreApplication::processEvents();
 }
 

@@ -90,7 +90,7 @@ class TFrmPrincipalalbor final : public QMainWindow,
     void stepFile() override;
     void setRunMaximum(int maximum) override;
     void stepRun() override;
-    void keepAlive() override;
+    void processPendingEvents() override;
     // FileList
     void clear() override;
     int addRow(const QString& caption) override;

@@ -1,6 +1,7 @@
 #include "courtdb/imports/importa_anexo05.h"
 
 #include "courtdb/import_source.h"
+#include "courtdb/imports/field_mapping.h"
 #include "courtdb/movement_import.h"
 #include "courtdb/rreo_check.h"
 
@@ -18,7 +19,7 @@ constexpr int kFallbackLine = 11;
 // Field 22 without a line of its own carries the fiscal goal.
 constexpr int kGoalField = 22;
 
-class Anexo05 final : public ImportMapping {
+class Anexo05 final : public FieldMapping {
   public:
     void loadSources(ImportContext& ctx) override {
         loadSource(ctx, CdsXML, QStringLiteral("RREO_ANEXO05.XML"),
@@ -33,13 +34,8 @@ class Anexo05 final : public ImportMapping {
         return {"campo", "em31dezanoanterior", "bimanterior", "bimatual"};
     }
 
-    void rows(const std::vector<int>& fields, const RowSink& sink) override {
-        for (const int campo : fields)
-            sink({campo, withField(campo, values(campo))});
-    }
-
   private:
-    std::vector<Value> values(int campo) {
+    std::vector<Value> values(int campo) override {
         if (locateLine(CdsXML, QStringLiteral("LINHAQZ"), campo))
             return lineValues();
         if (campo == kFieldWithFallback &&

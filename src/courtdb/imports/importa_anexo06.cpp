@@ -2,6 +2,7 @@
 
 #include "courtdb/import_source.h"
 #include "courtdb/imports/campo_anexo06.h"
+#include "courtdb/imports/field_mapping.h"
 #include "courtdb/movement_import.h"
 #include "courtdb/rreo_check.h"
 
@@ -32,7 +33,7 @@ enum Column {
     kColumns
 };
 
-class Anexo06 final : public ImportMapping {
+class Anexo06 final : public FieldMapping {
   public:
     void loadSources(ImportContext& ctx) override {
         loadSource(ctx, CdsXML, QStringLiteral("RREO_ANEXO06.XML"),
@@ -59,13 +60,8 @@ class Anexo06 final : public ImportMapping {
                 "IRPExercicioAnt"};
     }
 
-    void rows(const std::vector<int>& fields, const RowSink& sink) override {
-        for (const int campo : fields)
-            sink({campo, withField(campo, values(campo))});
-    }
-
   private:
-    std::vector<Value> values(int campo) {
+    std::vector<Value> values(int campo) override {
         std::vector<Value> v(kColumns, Value(0));
         if (campo == kGoalField) {
             v[ReceitaAteBimExercicio] = goal_;

@@ -2,6 +2,7 @@
 
 #include "courtdb/import_source.h"
 #include "courtdb/imports/campo_anexo11.h"
+#include "courtdb/imports/field_mapping.h"
 #include "courtdb/movement_import.h"
 #include "courtdb/rreo_check.h"
 
@@ -26,7 +27,7 @@ enum Column {
     kColumns
 };
 
-class Anexo11 final : public ImportMapping {
+class Anexo11 final : public FieldMapping {
   public:
     void loadSources(ImportContext& ctx) override {
         loadSource(ctx, CdsAnx11, QStringLiteral("RREO_ANEXO08.XML"),
@@ -47,13 +48,8 @@ class Anexo11 final : public ImportMapping {
                 "Cancelado"};
     }
 
-    void rows(const std::vector<int>& fields, const RowSink& sink) override {
-        for (const int campo : fields)
-            sink({campo, withField(campo, values(campo))});
-    }
-
   private:
-    std::vector<Value> values(int campo) {
+    std::vector<Value> values(int campo) override {
         std::vector<Value> v(kColumns, Value(0));
         const QString line = Campo_Anexo11(QString::number(campo));
         if (line.isEmpty() || !locateLine(CdsAnx11, QStringLiteral("SEQ"), line.toInt()))
