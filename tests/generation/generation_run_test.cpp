@@ -487,13 +487,13 @@ TEST_F(GenerationRunTest, ARegenerationOverOriginalFilesIsAskedOnce) {
     EXPECT_TRUE(kept.readAll().startsWith("0RECEITA   201202O"));
 
     question(ui::Button::Yes);
-    expectSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
+    messages.expectRunSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
     EXPECT_EQ(run(recorders({"REC", "DES", "A21"})), GenerationRun::Outcome::Success);
     EXPECT_EQ(calls.size(), 3);
 
     // The regenerated files are no first delivery: nothing to ask.
     calls.clear();
-    expectSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
+    messages.expectRunSuccess("A210212.TXT: gerado\rDES0212S.TXT: gerado\rREC0212S.TXT: gerado");
     run(recorders({"REC", "DES", "A21"}));
     EXPECT_EQ(calls.size(), 3);
 }
