@@ -42,8 +42,8 @@ void startUp(TFrmPrincipalalbor& window, const RegisterWindows& registers,
     guarded([&] { ended = !window.FormShow(); });
     if (ended)
         return;
-    // After the attach: the embedded engine takes the signals for itself when it starts. A
-    // run in progress stops at its next record; then the program ends.
+    // Again after the attach: the embedded engine takes the signals for itself when it starts.
+    // A run in progress stops at its next record; then the program ends.
     process::takeTerminationSignals();
     process::notifyTermination(&window, [](int signal) { QCoreApplication::exit(128 + signal); });
     guarded([&] {
@@ -67,6 +67,8 @@ void startUp(TFrmPrincipalalbor& window, const RegisterWindows& registers,
 }
 
 int run(const ProgramOptions& options) {
+    // From the start: a signal that comes before the window is ready ends it once it is.
+    process::takeTerminationSignals();
     ui::QtMessageService messages;
     prepareExceptionHandler({.messages = messages});
     if (options.design) {

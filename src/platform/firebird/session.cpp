@@ -3,6 +3,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/firebird/connection_parameters.h"
 #include "platform/firebird/cursor.h"
@@ -17,6 +18,14 @@ const unsigned char kReadWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_rea
                                     isc_tpb_rec_version, isc_tpb_wait};
 const unsigned char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                    isc_tpb_rec_version, isc_tpb_wait};
+
+// The engine's opener of its shared files (taken at attach and again at detach) retries its
+// fstat while errno reads EINTR, whatever fstat returned: an errno left at EINTR by an earlier
+// interrupted call (a termination signal during the event loop's wait) makes it spin for good.
+void forgetInterruptedCall() {
+    if (errno == EINTR)
+        errno = 0;
+}
 
 }  // namespace
 
@@ -37,6 +46,7 @@ void Session::connect(const ConnectionParams& params, std::optional<int> newData
         connectionParameters(library_, &status_, params, newDatabasePageSize);
     const QByteArray path = params.database.toLocal8Bit();
     const auto length = static_cast<unsigned>(block.size());
+    forgetInterruptedCall();
     attachment_ =
         newDatabasePageSize
             ? library_.provider->createDatabase(&status_, path.constData(), length, block.data())
@@ -101,6 +111,7 @@ void Session::detach() {
         return;
     closeCursorsOf(nullptr);
     quiet::rollback(scratch_, explicit_);
+    forgetInterruptedCall();
     quiet::detach(scratch_, attachment_);
 }
 

@@ -148,12 +148,15 @@ void notifyTermination(QObject* context, std::function<void(int signal)> onSigna
     if (wakeUp[0] < 0 && pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context,
-                     [onSignal = std::move(onSignal)] {
-                         char byte = 0;
-                         if (read(wakeUp[0], &byte, 1) == 1)
-                             onSignal(static_cast<unsigned char>(byte));
-                     });
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [onSignal] {
+        char byte = 0;
+        if (read(wakeUp[0], &byte, 1) == 1)
+            onSignal(static_cast<unsigned char>(byte));
+    });
+    // A signal that came before the pipe existed woke nobody.
+    if (const int signal = pending.load())
+        QMetaObject::invokeMethod(
+            context, [onSignal, signal] { onSignal(signal); }, Qt::QueuedConnection);
 }
 
 }  // namespace albor::process

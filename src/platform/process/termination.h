@@ -41,8 +41,8 @@ void clearTermination();
 // short there. Kept for the life of the program; `cancel` must be safe to call from any thread.
 void onStopAsked(std::function<void()> cancel);
 
-// Calls `onSignal` on the thread of `context`'s event loop when a termination signal comes,
-// so that an idle window program can end itself cleanly.
+// Calls `onSignal` on the thread of `context`'s event loop when a termination signal comes (or
+// came already), so that an idle window program can end itself cleanly.
 void notifyTermination(QObject* context, std::function<void(int signal)> onSignal);
 
 }  // namespace albor::process

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "platform/firebird/firebird.h"
@@ -88,6 +92,26 @@ TEST_F(StopTest, AStopAskedBeforeTheCallEndsItAsAStop) {
     process::clearTermination();
     EXPECT_EQ(itemCount(), 0);
     EXPECT_THROW(late.open(missing), DatabaseError);
+}
+
+// A signal that interrupted the event loop's wait leaves errno at EINTR on that thread; the
+// attach and the detach that follow on it must not take that for their own interrupted call.
+TEST_F(StopTest, AnInterruptedCallBeforeTheAttachOrTheDetachDoesNotHoldThem) {
+    auto work = std::async(std::launch::async, [this] {
+        errno = EINTR;
+        db_->close();
+        errno = EINTR;
+        db_ = database_.connect();
+        errno = EINTR;
+        db_->close();
+    });
+    if (work.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        // Spinning inside the engine, it holds the engine's lock of every other process too.
+        std::fputs("the attach or the detach spun with errno at EINTR\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    work.get();
+    EXPECT_FALSE(db_->isOpen());
 }
 
 }  // namespace
