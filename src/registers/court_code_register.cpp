@@ -68,6 +68,12 @@ CourtCodeRegister::CourtCodeRegister(CourtCodeRegisterDefinition definition,
     connectHandlers();
 }
 
+// Destroyed while shown (the program ended from outside during an edit), the dialog hides
+// itself after its rows are gone: the open editor must not write into them then.
+CourtCodeRegister::~CourtCodeRegister() {
+    DBGrid1->dropOpenEditor();
+}
+
 void CourtCodeRegister::connectHandlers() {
     const auto on = [this](QPushButton* button, void (CourtCodeRegister::*handler)()) {
         connect(button, &QPushButton::clicked, this,

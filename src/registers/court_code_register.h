@@ -59,6 +59,7 @@ class CourtCodeRegister : public QDialog {
 
     CourtCodeRegister(CourtCodeRegisterDefinition definition, RegisterServices services,
                       QWidget* parent);
+    ~CourtCodeRegister() override;
 
     ClientDataset& rows() { return Cds; }
 

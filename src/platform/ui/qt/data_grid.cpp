@@ -59,6 +59,11 @@ void DataGrid::showCursor() {
     scrollTo(currentIndex());
 }
 
+void DataGrid::dropOpenEditor() {
+    if (QWidget* editor = indexWidget(currentIndex()); editor && state() == EditingState)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 void DataGrid::setCellEditing(bool on) {
     cellEditing_ = on;
     setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);

@@ -32,6 +32,9 @@ class DataGrid : public QTableView {
     // Cell editing, or whole-row selection without editing.
     void setCellEditing(bool on);
     bool cellEditing() const { return cellEditing_; }
+    // Closes a cell editor left open without writing what it holds: called by a window whose
+    // rows are destroyed before its widgets, since the editor would write into them on its way.
+    void dropOpenEditor();
 
   signals:
     void keyPressed(int key);
