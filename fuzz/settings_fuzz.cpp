@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/settings_problem.h"
+#include "installation/settings_problem.h"
 #include "platform/ini/ini_lines.h"
 #include "platform/ini/ini_sections.h"
 

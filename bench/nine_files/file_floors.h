@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "generation/sql_text.h"
 #include "platform/firebird/firebird.h"
+#include "platform/text/sql_text.h"
 
 namespace albor::bench {
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/installation.h"
 #include "generation/run_inputs.h"
-#include "generation/sql_text.h"
+#include "installation/installation.h"
+#include "platform/text/sql_text.h"
 #include "platform/ui/scripted_message_service.h"
 #include "synthetic/synthetic_municipality.h"
 

@@ -1,10 +1,10 @@
 #include "cli/caminho_command.h"
 
-#include "app/funcoes.h"
-#include "app/path_codes.h"
 #include "cli/exit_status.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
+#include "installation/funcoes.h"
+#include "installation/path_codes.h"
 #include "platform/errors/echoed_text.h"
 
 namespace albor::cli {

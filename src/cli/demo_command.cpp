@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/funcoes.h"
-#include "app/program_folder.h"
-#include "app/vorm_ini.h"
 #include "cli/exit_status.h"
 #include "cli/usage.h"
 #include "courtdb/schema/court_schema.h"
 #include "dbbuild/year_schema.h"
 #include "demo/demo_municipality.h"
+#include "installation/funcoes.h"
+#include "installation/program_folder.h"
+#include "installation/vorm_ini.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ini/ini_file.h"
 #include "platform/odbc/connection.h"

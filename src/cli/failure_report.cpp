@@ -1,7 +1,7 @@
 #include "cli/failure_report.h"
 
-#include "app/errors/app_exception.h"
 #include "cli/console_messages.h"
+#include "errors/app_exception.h"
 #include "platform/errors/error.h"
 
 namespace albor::cli {

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "annexes/standard_catalogue.h"
-#include "app/installation.h"
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
 #include "cli/gerar_options.h"
@@ -17,6 +16,7 @@
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
 #include "generation/output_files.h"
+#include "installation/installation.h"
 #include "platform/files/find_file.h"
 #include "platform/process/termination.h"
 
@@ -76,9 +76,9 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
         return usageError(err, complaint);
     if (const QString complaint = settingsComplaint(); !complaint.isEmpty())
         return usageError(err, complaint);
-    if (!QFileInfo(o.choices.edtLocal).isDir())
+    if (!QFileInfo(o.choices.destinationFolder).isDir())
         return usageError(err, QStringLiteral("pasta não encontrada: ") +
-                                   QDir::toNativeSeparators(o.choices.edtLocal));
+                                   QDir::toNativeSeparators(o.choices.destinationFolder));
 
     ConsoleMessages messages(out, o.yes);
     Installation installation(messages);
@@ -100,10 +100,10 @@ int runGerar(const QStringList& args, QTextStream& out, QTextStream& err,
     try {
         outcome = run.gerarClick(o.choices);
     } catch (...) {
-        printFileList(list, o.choices.edtLocal, out);
+        printFileList(list, o.choices.destinationFolder, out);
         throw;
     }
-    printFileList(list, o.choices.edtLocal, out);
+    printFileList(list, o.choices.destinationFolder, out);
     // The run's final message, printed above, says what was done and what was not.
     if (outcome == GenerationRun::Outcome::Refused)
         return kRefused;

@@ -43,14 +43,14 @@ class OptionReader {
         if (haveEntity)
             return QStringLiteral("informe --entidade ou --fundo, não ambos");
         o_.choices.fundo = true;
-        o_.choices.edfundo = v;
+        o_.choices.fundCode = v;
         haveEntity = true;
         return {};
     }
     QString pasta(const QString& v) {
-        o_.choices.edtLocal = QDir::fromNativeSeparators(v);
-        if (!o_.choices.edtLocal.endsWith(u'/'))
-            o_.choices.edtLocal += u'/';
+        o_.choices.destinationFolder = QDir::fromNativeSeparators(v);
+        if (!o_.choices.destinationFolder.endsWith(u'/'))
+            o_.choices.destinationFolder += u'/';
         haveFolder = true;
         return {};
     }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/program_folder.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/failure_report.h"
 #include "cli/usage.h"
+#include "installation/program_folder.h"
 #include "platform/errors/echoed_text.h"
 #include "platform/process/termination.h"
 

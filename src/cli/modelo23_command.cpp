@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "app/errors/error_boxes.h"
-#include "app/installation.h"
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
+#include "errors/error_boxes.h"
+#include "installation/installation.h"
 #include "reports/modelo23_pages.h"
 #include "reports/modelo23_rows.h"
 #include "reports/modelo23_start.h"

@@ -1,12 +1,12 @@
 #include "cli/orva_command.h"
 
-#include "app/installation.h"
 #include "cli/console_messages.h"
 #include "cli/exit_status.h"
 #include "cli/settings_check.h"
 #include "cli/usage.h"
 #include "courtdb/orva_path.h"
 #include "courtdb/orva_path_saving.h"
+#include "installation/installation.h"
 
 namespace albor::cli {
 

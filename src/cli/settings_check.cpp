@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "app/funcoes.h"
-#include "app/settings_problem.h"
-#include "app/vorm_ini.h"
+#include "installation/funcoes.h"
+#include "installation/settings_problem.h"
+#include "installation/vorm_ini.h"
 
 namespace albor::cli {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "app/installation.h"
 #include "data/base_dados.h"
+#include "installation/installation.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/ui/message_service.h"
 

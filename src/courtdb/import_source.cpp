@@ -1,7 +1,7 @@
 #include "courtdb/import_source.h"
 
-#include "app/installation.h"
 #include "data/ler_dataset.h"
+#include "installation/installation.h"
 
 namespace albor::courtdb {
 

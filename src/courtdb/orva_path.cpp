@@ -1,8 +1,8 @@
 #include "courtdb/orva_path.h"
 
-#include "app/funcoes.h"
-#include "app/program_folder.h"
-#include "app/vorm_ini.h"
+#include "installation/funcoes.h"
+#include "installation/program_folder.h"
+#include "installation/vorm_ini.h"
 #include "platform/firebird/firebird.h"
 #include "platform/ini/ini_file.h"
 

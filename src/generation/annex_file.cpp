@@ -1,7 +1,7 @@
 #include "generation/annex_file.h"
 
-#include "app/installation.h"
 #include "generation/layout_check.h"
+#include "installation/installation.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/process/termination.h"
 

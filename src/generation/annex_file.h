@@ -9,8 +9,8 @@
 #include "generation/entity_filter.h"
 #include "generation/generation_context.h"
 #include "generation/record_layout.h"
-#include "generation/sql_text.h"
 #include "platform/errors/error.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

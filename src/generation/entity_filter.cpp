@@ -5,7 +5,7 @@ namespace albor {
 EntityFilter::EntityFilter(const RunInputs& inputs) {
     if (inputs.fundo) {
         column_ = QStringLiteral("FUNDO");
-        value_ = inputs.edfundo;
+        value_ = inputs.fundCode;
     } else if (inputs.empresa != u"0") {
         column_ = QStringLiteral("EMPRESA");
         value_ = inputs.empresa;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/run_inputs.h"
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "app/installation.h"
 #include "data/base_dados.h"
 #include "generation/annex_verification.h"
 #include "generation/background_work.h"
@@ -13,6 +12,7 @@
 #include "generation/original_delivery.h"
 #include "generation/output_files.h"
 #include "generation/summarised_file_list.h"
+#include "installation/installation.h"
 #include "platform/errors/error.h"
 #include "platform/files/find_file.h"
 #include "platform/firebird/firebird.h"
@@ -84,8 +84,8 @@ GenerationRun::Outcome GenerationRun::gerarClick(const GeneratorChoices& c) {
     inputs_ = RunInputs{};
     summary_ = RunSummary{};
     inputs_.fundo = c.fundo;
-    inputs_.edfundo = c.edfundo;
-    inputs_.folder = c.edtLocal;
+    inputs_.fundCode = c.fundCode;
+    inputs_.folder = c.destinationFolder;
 
     s_.installation.reloadRunTables();
     if (!validateFund(c) || !validateFolder(c) || !validateCarriedOverCommitments())
@@ -255,14 +255,14 @@ ImportOutcome GenerationRun::runImport(const ImportEntry& entry, ImportContext& 
 bool GenerationRun::validateFund(const GeneratorChoices& c) {
     if (!c.fundo)
         return true;
-    if (c.edfundo.trimmed().isEmpty()) {
+    if (c.fundCode.trimmed().isEmpty()) {
         refuse(QStringLiteral("Informe o Fundo!"));
-        s_.window.focus(RunControl::edfundo);
+        s_.window.focus(RunControl::fundCode);
         return false;
     }
-    if (!fundExists(db(), c.edfundo)) {
+    if (!fundExists(db(), c.fundCode)) {
         refuse(QStringLiteral("Fundo não Cadastrado!"));
-        s_.window.focus(RunControl::edfundo);
+        s_.window.focus(RunControl::fundCode);
         return false;
     }
     return true;
@@ -290,10 +290,10 @@ bool GenerationRun::confirmRegeneration(const GeneratorChoices& c) {
 }
 
 bool GenerationRun::validateFolder(const GeneratorChoices& c) {
-    if (!c.edtLocal.trimmed().isEmpty())
+    if (!c.destinationFolder.trimmed().isEmpty())
         return true;
     refuse(QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"));
-    s_.window.focus(RunControl::edtLocal);
+    s_.window.focus(RunControl::destinationFolder);
     return false;
 }
 
@@ -359,7 +359,7 @@ bool GenerationRun::fixEntityOrFund(const GeneratorChoices& c) {
     inputs_.tipo = c.original ? QStringLiteral("O") : QStringLiteral("R");
     inputs_.empresa = QString::number(c.entidade);
     fb::ResultSet rs =
-        c.fundo ? db().query(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ?"), {c.edfundo})
+        c.fundo ? db().query(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = ?"), {c.fundCode})
         : inputs_.empresa != u"0"
             ? db().query(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
                          {Value(inputs_.empresa.toInt())})

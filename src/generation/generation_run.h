@@ -29,7 +29,7 @@ class Installation;
 class TDM;
 
 // The controls a run puts the focus on when it refuses a choice.
-enum class RunControl { edfundo, edtLocal };
+enum class RunControl { fundCode, destinationFolder };
 
 // The window's part in a run: focus, and locking the choices while files are written.
 class RunWindow {

@@ -1,6 +1,6 @@
 #include "registers/class_rec.h"
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "registers/court_code_rules.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"

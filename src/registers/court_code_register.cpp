@@ -1,8 +1,8 @@
 #include "registers/court_code_register.h"
 
-#include "app/errors/exception_handler.h"
-#include "app/errors/trata_erro.h"
 #include "data/court_revenue_table.h"
+#include "errors/exception_handler.h"
+#include "errors/trata_erro.h"
 #include "platform/dataset/firebird_provider.h"
 #include "registers/court_code_rules.h"
 #include "registers/register_buttons.h"

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "registers/court_code_rules.h"
 #include "registers/pes_tce.h"
 #include "registers/register_buttons.h"

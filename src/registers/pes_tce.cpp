@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/errors/exception_handler.h"
 #include "data/court_revenue_table.h"
+#include "errors/exception_handler.h"
 #include "registers/register_buttons.h"
 
 namespace albor {

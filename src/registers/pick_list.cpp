@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "platform/dataset/firebird_provider.h"
 #include "registers/register_buttons.h"
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/errors/exception_handler.h"
-#include "app/windows/browse_edit_switch.h"
+#include "errors/exception_handler.h"
+#include "platform/ui/qt/browse_edit_switch.h"
 #include "registers/register_buttons.h"
 
 namespace albor {

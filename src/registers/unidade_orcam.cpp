@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/errors/exception_handler.h"
-#include "app/windows/browse_edit_switch.h"
+#include "errors/exception_handler.h"
 #include "platform/dataset/firebird_provider.h"
+#include "platform/ui/qt/browse_edit_switch.h"
 #include "registers/register_buttons.h"
 #include "registers/register_save.h"
 

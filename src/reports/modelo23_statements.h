@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 #include "reports/modelo23_choices.h"
 
 namespace albor::reports {

@@ -199,7 +199,7 @@ TEST_F(A21Test, EntityFundAndConsolidatedDeliveries) {
         inputs.bim = QStringLiteral("06");
         inputs.empresa = QString::fromLatin1(c.empresa);
         inputs.fundo = c.fundo;
-        inputs.edfundo = QStringLiteral("3");
+        inputs.fundCode = QStringLiteral("3");
         generate("A21");
         QByteArray expectedHeader = header("ANEXO21", 100);
         expectedHeader.replace("201202O14:03:0907/05/2012", sixth);

@@ -123,7 +123,7 @@ TEST_F(A42Test, EntityOfTheExecutive) {
     for (const bool fundo : {false, true}) {
         SCOPED_TRACE(fundo ? "fundo" : "entidade");
         inputs.fundo = fundo;
-        inputs.edfundo = QStringLiteral("3");
+        inputs.fundCode = QStringLiteral("3");
 
         generate("A42");
 

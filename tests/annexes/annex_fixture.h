@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "annexes/standard_catalogue.h"
-#include "app/installation.h"
 #include "dbbuild/year_database.h"
 #include "generation/file_driver.h"
 #include "generation/memory_file_list.h"
+#include "installation/installation.h"
 #include "support/byte_printer.h"
 #include "support/scripted_messages.h"
 

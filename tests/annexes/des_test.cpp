@@ -186,7 +186,7 @@ TEST_F(DesTest, EntityFileWithEveryCheck) {
 // commitments and their liquidations of other funds count nowhere.
 TEST_F(DesTest, FundFileTakesOnlyTheFundsAllocationsAndCommitments) {
     inputs.fundo = true;
-    inputs.edfundo = "2";
+    inputs.fundCode = "2";
     db.rows("DESDIS", kAllocationColumns,
             {{1, 1, 2, "02", "003", "01", "0200301", "04", "122", "0002", "2003", "3.3.90.39", "90",
               "001", "", "N", money("100.00")},
@@ -244,7 +244,7 @@ TEST_F(DesTest, ConsolidatedFileWithQuotesInTheCodes) {
 // number, and no delivery is left behind.
 TEST_F(DesTest, FundCodeWithAQuoteIsAValueNotSql) {
     inputs.fundo = true;
-    inputs.edfundo = "2' OR '1'='1";
+    inputs.fundCode = "2' OR '1'='1";
     EXPECT_THROW(generate("DES"), fb::DatabaseError);
     EXPECT_EQ(file("DES0212S.TXT"), "<missing DES0212S.TXT>");
 }

@@ -96,7 +96,7 @@ TEST_F(DpfTest, EntityFileWithBothKindsAndCarriedOverCommitments) {
 
 TEST_F(DpfTest, FundFileTakesOnlyTheFundsAllocations) {
     inputs.fundo = true;
-    inputs.edfundo = "2";
+    inputs.fundCode = "2";
     allocations({{1, 1, 2, "04", "122", "90", "N", money("100.00")},
                  {2, 1, 3, "08", "244", "90", "N", money("900.00")}});
     generate("DPF");

@@ -354,7 +354,7 @@ TEST_F(EmpTest, EntityFundAndConsolidated) {
     struct Case {
         const char* empresa;
         bool fundo;
-        const char* edfundo;
+        const char* fundCode;
         QByteArray body;
     };
     const Case cases[] = {
@@ -364,10 +364,10 @@ TEST_F(EmpTest, EntityFundAndConsolidated) {
         {"1", true, "3", c100.at(2) + trailer(3)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo " : " ") + c.edfundo);
+        SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo " : " ") + c.fundCode);
         inputs.empresa = c.empresa;
         inputs.fundo = c.fundo;
-        inputs.edfundo = c.edfundo;
+        inputs.fundCode = c.fundCode;
         generate("EMP");
         EXPECT_EQ(file("EMP0212.TXT"), header("EMPENHO", 130) + c.body);
     }
@@ -441,7 +441,7 @@ TEST_F(EmpTest, BlankOrMissingSourceIsWrittenAsZeros) {
     struct Case {
         const char* empresa;
         bool fundo;
-        const char* edfundo;
+        const char* fundCode;
         QByteArray body;
         QByteArray log;
     };
@@ -452,10 +452,10 @@ TEST_F(EmpTest, BlankOrMissingSourceIsWrittenAsZeros) {
         {"1", true, "3", c300.at(2) + trailer(3), log300},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo " : " ") + c.edfundo);
+        SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo " : " ") + c.fundCode);
         inputs.empresa = c.empresa;
         inputs.fundo = c.fundo;
-        inputs.edfundo = c.edfundo;
+        inputs.fundCode = c.fundCode;
         generate("EMP");
         EXPECT_EQ(file("EMP0212.TXT"), header("EMPENHO", 130) + c.body);
         EXPECT_EQ(file("log_erro_EMP0212.dat"), c.log);

@@ -247,7 +247,7 @@ TEST_F(LicTest, EntityFundAndConsolidated) {
         SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo" : ""));
         inputs.empresa = c.empresa;
         inputs.fundo = c.fundo;
-        inputs.edfundo = c.fundo ? "3" : "";
+        inputs.fundCode = c.fundo ? "3" : "";
         generate("LIC");
         EXPECT_EQ(file("LIC0212.TXT"), header("LICITACAO", 100) + c.body);
     }

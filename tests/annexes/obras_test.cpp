@@ -345,7 +345,7 @@ TEST_F(ObrasTest, EntityFundAndConsolidatedDeliveries) {
         SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo" : " entidade"));
         inputs.empresa = QString::fromLatin1(c.empresa);
         inputs.fundo = c.fundo;
-        inputs.edfundo = QStringLiteral("02");
+        inputs.fundCode = QStringLiteral("02");
 
         generate("OBRAS");
 

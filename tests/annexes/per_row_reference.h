@@ -8,8 +8,8 @@
 #include "expenditure_fixture.h"
 #include "generation/bimester_period.h"
 #include "generation/entity_filter.h"
-#include "generation/sql_text.h"
 #include "platform/firebird/firebird.h"
+#include "platform/text/sql_text.h"
 
 namespace albor::test {
 
@@ -65,7 +65,7 @@ void expectOnePassEqualsPerRow(AnnexFixture& t, const PerRowReference<Row>& r) {
         SCOPED_TRACE(f.what);
         t.inputs.empresa = f.empresa;
         t.inputs.fundo = f.fundo != nullptr;
-        t.inputs.edfundo = f.fundo ? f.fundo : "";
+        t.inputs.fundCode = f.fundo ? f.fundo : "";
         t.generate(r.key);
 
         const EntityFilter filter(t.inputs);

@@ -117,7 +117,7 @@ TEST_F(RecTest, EntityFileWithEveryCheck) {
 // through FICHADEDUZ; the fund condition reaches every branch and sub-select.
 TEST_F(RecTest, FundFileInMode95WithDeductionSignRule) {
     inputs.fundo = true;
-    inputs.edfundo = "2";
+    inputs.fundCode = "2";
     db.rows("RECDIS", {"FICHA", "CODRE", "EMPRESA", "FUNDO", "FONCODIGO", "EXTRA", "TOTOR"},
             {{1, "1.1.1.2.02.00", 1, 2, "001", "N", money("100.00")},
              {2, "1.1.1.2.02.00", 1, 9, "001", "N", money("900.00")},  // other fund

@@ -181,7 +181,7 @@ TEST_F(SupTest, EntityFundAndConsolidated) {
         SCOPED_TRACE(std::string(c.empresa) + (c.fundo ? " fundo" : ""));
         inputs.empresa = c.empresa;
         inputs.fundo = c.fundo;
-        inputs.edfundo = c.fundo ? "3" : "";
+        inputs.fundCode = c.fundo ? "3" : "";
         generate("SUP");
         EXPECT_EQ(file("SUP0212.TXT"), header("SUPFUNDOS", 90) + c.body);
     }

@@ -14,13 +14,13 @@
 #include <unistd.h>
 
 #include "annexes/standard_catalogue.h"
-#include "app/installation.h"
-#include "app/program_folder.h"
 #include "cli/demo_command.h"
 #include "cli/gerar_command.h"
 #include "cli/gerar_options.h"
 #include "cli/orva_command.h"
 #include "courtdb/import_catalogue.h"
+#include "installation/installation.h"
+#include "installation/program_folder.h"
 #include "platform/errors/error.h"
 #include "platform/odbc/connection.h"
 #include "platform/process/termination.h"
@@ -67,12 +67,12 @@ TEST(GerarOptions, ComplaintsNameWhatIsWrong) {
         "");
     EXPECT_EQ(options.choices.bimestre, 6);
     EXPECT_TRUE(options.choices.fundo);
-    EXPECT_EQ(options.choices.edfundo, "3");
+    EXPECT_EQ(options.choices.fundCode, "3");
     EXPECT_EQ(options.choices.files, (QSet<QString>{"REC", "29"}));
     EXPECT_EQ(options.choices.imports, QSet<QString>{"05"});
     EXPECT_FALSE(options.choices.original);
     EXPECT_TRUE(options.yes);
-    EXPECT_TRUE(options.choices.edtLocal.endsWith('/'));
+    EXPECT_TRUE(options.choices.destinationFolder.endsWith('/'));
 }
 
 // The demo installation, with scripted generators in place of the real ones.

@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/installation.h"
-#include "app/program_folder.h"
 #include "cli/console_messages.h"
+#include "installation/installation.h"
+#include "installation/program_folder.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ TEST_F(Anexo26Test, OneRowPerAccountWithEntriesOfTheEntityOrFund) {
         court.execute("DELETE FROM TABANEXO26EXTRATOS");
         inputs.empresa = c.empresa;
         inputs.fundo = c.fundo;
-        inputs.edfundo = QStringLiteral("5");
+        inputs.fundCode = QStringLiteral("5");
         runImport(Importa_Anexo26);
         EXPECT_EQ(select(kRows), c.rows);
     }

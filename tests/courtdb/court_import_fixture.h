@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "app/installation.h"
 #include "courtdb/schema/court_schema.h"
 #include "data/base_dados.h"
 #include "dbbuild/year_database.h"
 #include "generation/import_registry.h"
+#include "installation/installation.h"
 #include "platform/odbc/connection.h"
 #include "platform/ui/wait_window.h"
 #include "support/scripted_messages.h"

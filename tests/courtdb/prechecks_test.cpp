@@ -93,7 +93,7 @@ struct RunWithImports : CourtImportFixture {
         IniFile(settings).writeString(kSection, "Caminho", inputs.caminhoOrva);
         choices.entidade = 1;
         choices.bimestre = 3;
-        choices.edtLocal = dir.path() + "/";
+        choices.destinationFolder = dir.path() + "/";
     }
 
     GenerationRun::Outcome run() {

@@ -8,12 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/installation.h"
 #include "dbbuild/year_database.h"
 #include "generation/bimester_period.h"
 #include "generation/entity_filter.h"
 #include "generation/file_driver.h"
 #include "generation/memory_file_list.h"
+#include "installation/installation.h"
 #include "support/scripted_generator.h"
 #include "support/scripted_messages.h"
 
@@ -351,7 +351,7 @@ TEST(EntityFilter, EntityFundAndConsolidated) {
     EXPECT_TRUE(EntityFilter(in).whereCondition().isEmpty());
 
     in.fundo = true;
-    in.edfundo = "0'1";  // taken as data: it is bound, never spliced
+    in.fundCode = "0'1";  // taken as data: it is bound, never spliced
     EntityFilter fund(in);
     EXPECT_EQ(fund.andCondition("Y").text(), " AND Y.FUNDO = ? ");
     EXPECT_EQ(fund.whereCondition().text(), " WHERE B.FUNDO = ? ");

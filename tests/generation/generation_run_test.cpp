@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
-#include "app/installation.h"
 #include "dbbuild/year_database.h"
 #include "generation/folder_lock.h"
 #include "generation/memory_file_list.h"
+#include "installation/installation.h"
 #include "platform/errors/error.h"
 #include "support/scripted_generator.h"
 #include "support/scripted_imports.h"
@@ -23,7 +23,7 @@ namespace {
 struct RecordedWindow : RunWindow {
     QStringList events;
     void focus(RunControl c) override {
-        events << (c == RunControl::edfundo ? "focus edfundo" : "focus edtLocal");
+        events << (c == RunControl::fundCode ? "focus edfundo" : "focus edtLocal");
     }
     void lock() override { events << "lock"; }
     void unlock() override { events << "unlock"; }
@@ -71,7 +71,7 @@ struct GenerationRunTest : ::testing::Test {
                 {{3, "FUNDO DE SAÚDE", "0301"}, {4, "FUNDO SEM CÓDIGO", ""}});
         choices.entidade = 1;
         choices.bimestre = 2;
-        choices.edtLocal = dir.path() + "/";
+        choices.destinationFolder = dir.path() + "/";
         installation.Conexao.open(db.params());
     }
 
@@ -109,19 +109,19 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         {"blank fund",
          [](auto& t) {
              t.choices.fundo = true;
-             t.choices.edfundo = "  ";
+             t.choices.fundCode = "  ";
          },
          "Informe o Fundo!",
          {"focus edfundo"}},
         {"unknown fund",
          [](auto& t) {
              t.choices.fundo = true;
-             t.choices.edfundo = "9";
+             t.choices.fundCode = "9";
          },
          "Fundo não Cadastrado!",
          {"focus edfundo"}},
         {"no folder",
-         [](auto& t) { t.choices.edtLocal = ""; },
+         [](auto& t) { t.choices.destinationFolder = ""; },
          "Caminho onde os Arquivos serão gerados Obrigatório!",
          {"focus edtLocal"}},
         {"entity without court code",
@@ -131,7 +131,7 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         {"fund without court code",
          [](auto& t) {
              t.choices.fundo = true;
-             t.choices.edfundo = "4";
+             t.choices.fundCode = "4";
          },
          "Código do Orgão TCE/QZ não definido para o Fundo FUNDO SEM CÓDIGO!\rClique no botão "
          "Fundos e defina!!!",
@@ -142,7 +142,7 @@ TEST_F(GenerationRunTest, RefusalsShowTheirMessageAndFocus) {
         choices = GeneratorChoices{};
         choices.entidade = 1;
         choices.bimestre = 2;
-        choices.edtLocal = dir.path() + "/";
+        choices.destinationFolder = dir.path() + "/";
         choices.files = {"REC"};
         window.events.clear();
         c.arrange(*this);
@@ -310,7 +310,7 @@ TEST_F(GenerationRunTest, ConsolidatedTakesTheMunicipalitysOwnEntityAndFundItsCo
     messages.expectRunSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     choices.fundo = true;
-    choices.edfundo = "3";
+    choices.fundCode = "3";
     messages.expectRunSuccess("REC0212S.TXT: gerado");
     run(recorders({"REC"}));
     EXPECT_EQ(calls, QStringList({"REC:0:0101", "REC:0:0301"}));
@@ -448,7 +448,7 @@ TEST_F(GenerationRunTest, TheRunEndsWithWhatItDidAndDidNot) {
 
 TEST_F(GenerationRunTest, AFolderAnotherRunWritesIntoIsRefused) {
     choices.files = {"REC"};
-    FolderLock other(choices.edtLocal);
+    FolderLock other(choices.destinationFolder);
     ASSERT_TRUE(other.acquired());
     messages.expectWarning(
         "Outra geração está gravando nesta pasta. Aguarde o seu término e gere os "
@@ -500,7 +500,7 @@ TEST_F(GenerationRunTest, ARegenerationOverOriginalFilesIsAskedOnce) {
 
 TEST_F(GenerationRunTest, FundCodeIsTakenAsData) {
     choices.fundo = true;
-    choices.edfundo = "3' OR '1'='1";
+    choices.fundCode = "3' OR '1'='1";
     messages.expectWarning("Fundo não Cadastrado!");
     EXPECT_EQ(run(), GenerationRun::Outcome::Refused);
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "register_fixture.h"
 #include "registers/class_rec.h"
 #include "registers/pes_tce.h"

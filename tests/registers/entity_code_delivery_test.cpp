@@ -3,10 +3,10 @@
 #include <QFile>
 
 #include "annexes/standard_catalogue.h"
-#include "app/installation.h"
 #include "generation/generation_run.h"
 #include "generation/memory_file_list.h"
 #include "grid_typing.h"
+#include "installation/installation.h"
 #include "register_fixture.h"
 #include "registers/entidade.h"
 
@@ -43,7 +43,7 @@ class EntityCodeDelivery : public RegisterTest {
         GeneratorChoices choices;
         choices.entidade = entidade;
         choices.bimestre = 2;
-        choices.edtLocal = folder.path() + "/ARQ/";
+        choices.destinationFolder = folder.path() + "/ARQ/";
         choices.files = {"REC"};
         GenerationRun run({installation, catalogue, messages, list, progress, window,
                            [] { return QDateTime(QDate(2012, 5, 7), QTime(14, 3, 9)); }});

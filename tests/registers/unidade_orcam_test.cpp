@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "grid_typing.h"
 #include "register_fixture.h"
 #include "registers/unidade_orcam.h"

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "grid_typing.h"
 #include "register_fixture.h"
 #include "registers/acomp_obra.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "annexes/annual/ldo_member.h"
-#include "app/installation.h"
 #include "generation/annex_file.h"
+#include "installation/installation.h"
 #include "platform/dataset/client_dataset.h"
 #include "platform/files/find_file.h"
 

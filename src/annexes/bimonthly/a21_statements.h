@@ -2,7 +2,7 @@
 
 #include "generation/bimester_period.h"
 #include "generation/run_inputs.h"
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 
 // The statements of the agreements file: the agreements dated in the bimester's months, the
 // transfers made under them and the additives of their contracts, each in process order.

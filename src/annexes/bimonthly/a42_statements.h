@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 
 // The statements of the managing-units file. The entity filter (" WHERE A.EMPRESA = ? ")
 // limits the entities to the chosen one; the power filter (" AND PODER = '01' " or

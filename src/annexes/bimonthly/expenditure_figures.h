@@ -6,8 +6,8 @@
 
 #include "annexes/bimonthly/carried_over_sums.h"
 #include "annexes/bimonthly/classification_sums.h"
-#include "generation/sql_text.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

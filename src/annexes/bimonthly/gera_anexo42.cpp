@@ -2,10 +2,10 @@
 
 #include "annexes/bimonthly/a42_records.h"
 #include "annexes/bimonthly/a42_statements.h"
-#include "app/installation.h"
 #include "data/base_dados.h"
 #include "generation/annex_file.h"
 #include "generation/output_files.h"
+#include "installation/installation.h"
 
 namespace albor {
 namespace {

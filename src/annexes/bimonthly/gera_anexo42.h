@@ -4,8 +4,8 @@
 
 #include "generation/annex_generator.h"
 #include "generation/record_layout.h"
-#include "generation/sql_text.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

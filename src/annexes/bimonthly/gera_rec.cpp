@@ -1,7 +1,7 @@
 #include "annexes/bimonthly/gera_rec.h"
 
-#include "app/installation.h"
 #include "generation/annex_file.h"
+#include "installation/installation.h"
 
 namespace albor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "generation/bimester_period.h"
 #include "generation/run_inputs.h"
-#include "generation/sql_text.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "generation/record_layout.h"
-#include "generation/sql_text.h"
 #include "platform/dataset/client_dataset.h"
+#include "platform/text/sql_text.h"
 
 namespace albor {
 

@@ -9,14 +9,14 @@
 #include <cstdio>
 
 #include "annexes/standard_catalogue.h"
-#include "app/errors/exception_handler.h"
 #include "app/program/program_options.h"
 #include "app/program/register_windows.h"
 #include "app/program/window_screenshot.h"
-#include "app/program_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/principal.h"
 #include "courtdb/import_catalogue.h"
+#include "errors/exception_handler.h"
+#include "installation/program_folder.h"
 #include "platform/process/termination.h"
 #include "platform/ui/qt/portuguese.h"
 #include "platform/ui/qt/qt_message_service.h"

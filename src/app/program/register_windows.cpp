@@ -1,8 +1,8 @@
 #include "app/program/register_windows.h"
 
-#include "app/funcoes.h"
 #include "app/windows/principal.h"
 #include "courtdb/window/frm_imp_orva.h"
+#include "installation/funcoes.h"
 #include "registers/acomp_obra.h"
 #include "registers/adit_obra.h"
 #include "registers/cad_obra.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "registers/register_window.h"
 
 namespace albor {

@@ -1,6 +1,6 @@
 #include "app/windows/control_lock.h"
 
-#include "app/windows/control_colours.h"
+#include "platform/ui/qt/control_colours.h"
 
 namespace albor {
 

@@ -16,10 +16,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/errors/exception_handler.h"
 #include "app/windows/entity_list.h"
 #include "app/windows/file_list_widgets.h"
 #include "app/windows/guarded_slot.h"
+#include "errors/exception_handler.h"
 
 namespace albor {
 namespace {
@@ -285,11 +285,11 @@ void GeneratorPanel::hideAnnualPage() {
 GeneratorChoices GeneratorPanel::choices() const {
     GeneratorChoices c;
     c.fundo = rbfundo->isChecked();
-    c.edfundo = edfundo->text();
+    c.fundCode = edfundo->text();
     c.entidade = entityNumberOf(cbent->currentText());
     c.bimestre = bim_ref->currentIndex() + 1;
     c.original = RBOriginal->isChecked();
-    c.edtLocal = edtLocal->text();
+    c.destinationFolder = edtLocal->text();
     for (const auto* boxes : {&bimonthlyBoxes, &annualBoxes})
         for (const QCheckBox* box : *boxes)
             if (box->isChecked())

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 
 namespace albor {
 

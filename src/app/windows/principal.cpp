@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,7 +17,6 @@
 #include <QTreeWidget>
 #include <csignal>
 
-#include "app/errors/exception_handler.h"
 #include "app/windows/build_info.h"
 #include "app/windows/entity_list.h"
 #include "app/windows/file_list_widgets.h"
@@ -26,7 +24,9 @@
 #include "app/windows/generator_panel.h"
 #include "app/windows/guarded_slot.h"
 #include "app/windows/left_bar.h"
+#include "app/windows/run_view.h"
 #include "courtdb/import_prechecks.h"
+#include "errors/exception_handler.h"
 #include "generation/annex_verification.h"
 #include "generation/delivery_package.h"
 #include "generation/output_files.h"
@@ -40,11 +40,16 @@ TFrmPrincipalalbor::TFrmPrincipalalbor(PrincipalServices services, QWidget* pare
       services_(std::move(services)),
       installation_(services_.messages, services_.endProgram),
       DM_(installation_.Conexao),
-      run_({installation_, services_.catalogue, services_.messages, *this, *this, *this,
-            &QDateTime::currentDateTime, this, &DM_, &aguarde_},
-           services_.imports),
       leftBar_(new LeftBar(this)),
       panel_(new GeneratorPanel(services_.catalogue, services_.imports, this)),
+      runView_(std::make_unique<RunView>(
+          *panel_, std::vector<QWidget*>{leftBar_->BtnDeducao, leftBar_->BTNENT,
+                                         leftBar_->BTNREC, leftBar_->BtnObra,
+                                         leftBar_->BtnImporta, leftBar_->SbUnid,
+                                         leftBar_->SpeedButton2, leftBar_->sbmod23})),
+      run_({installation_, services_.catalogue, services_.messages, *runView_, *runView_,
+            *runView_, &QDateTime::currentDateTime, this, &DM_, &aguarde_},
+           services_.imports),
       vr_(new QLabel(this)),
       Exerc_(new QLabel(this)),
       SpeedButton1(new QToolButton(this)) {
@@ -345,87 +350,6 @@ bool TFrmPrincipalalbor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panel_->edfundo && event->type() == QEvent::FocusOut)
         guarded([this] { edfundoExit(); });
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TFrmPrincipalalbor::focus(RunControl control) {
-    (control == RunControl::edfundo ? panel_->edfundo : panel_->edtLocal)->setFocus();
-}
-
-void TFrmPrincipalalbor::lock() {
-    GeneratorPanel& p = *panel_;
-    const std::vector<QWidget*> choices{p.edfundo, p.cbent, p.bim_ref};
-    std::vector<QWidget*> controls = choices;
-    controls.insert(controls.end(), {p.pesp, leftBar_->BtnDeducao, p.RBOriginal, p.RBRegeracao});
-    controls.insert(controls.end(), p.bimonthlyBoxes.begin(), p.bimonthlyBoxes.end());
-    controls.insert(controls.end(), {p.gerar, p.fechar, leftBar_->BTNENT, leftBar_->BTNREC,
-                                     leftBar_->BtnObra, leftBar_->BtnImporta});
-    // No window of the year's database opens while the run's work uses its connection, and
-    // the folder being written is neither checked nor packed.
-    controls.insert(controls.end(), {leftBar_->SbUnid, leftBar_->SpeedButton2, leftBar_->sbmod23,
-                                     p.verificar, p.pacote});
-    lock_.lock(controls, choices);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    processPendingEvents();
-}
-
-void TFrmPrincipalalbor::unlock() {
-    // However the run ended, the file bar stops showing work in progress.
-    if (panel_->p1->maximum() == 0)
-        panel_->p1->setMaximum(1);
-    lock_.unlock();
-    QApplication::restoreOverrideCursor();
-    processPendingEvents();
-}
-
-void TFrmPrincipalalbor::setFileMaximum(int maximum) {
-    panel_->p1->setMaximum(maximum);
-    panel_->p1->setValue(0);
-}
-
-void TFrmPrincipalalbor::stepFile() {
-    panel_->p1->setValue(panel_->p1->value() + 1);
-}
-
-void TFrmPrincipalalbor::setRunMaximum(int maximum) {
-    panel_->p2->setMaximum(maximum);
-    panel_->p2->setValue(0);
-}
-
-void TFrmPrincipalalbor::stepRun() {
-    panel_->p2->setValue(panel_->p2->value() + 1);
-}
-
-void TFrmPrincipalalbor::processPendingEvents() {
-    QCoreApplication::processEvents();
-}
-
-void TFrmPrincipalalbor::clear() {
-    panel_->lstArqs->clear();
-}
-
-int TFrmPrincipalalbor::addRow(const QString& caption) {
-    auto* row = new QTreeWidgetItem(panel_->lstArqs, {caption});
-    setRowState(row, FileState::BeingFilled);
-    panel_->lstArqs->scrollToItem(row);
-    panel_->lstArqs->setFocus();
-    return panel_->lstArqs->indexOfTopLevelItem(row);
-}
-
-void TFrmPrincipalalbor::completeRow(int row, const QString& lines, const QString& date,
-                                     const QString& size, FileState state) {
-    QTreeWidgetItem* item = panel_->lstArqs->topLevelItem(row);
-    item->setText(1, lines);
-    item->setText(2, date);
-    item->setText(3, size);
-    setRowState(item, state);
-}
-
-void TFrmPrincipalalbor::failRow(int row, const QString& reason) {
-    QTreeWidgetItem* item = panel_->lstArqs->topLevelItem(row);
-    setRowState(item, FileState::DataProblems);
-    const QString tip = QStringLiteral("Arquivo não concluído; o anterior foi mantido.\n") + reason;
-    for (int column = 0; column < panel_->lstArqs->columnCount(); ++column)
-        item->setToolTip(column, tip);
 }
 
 }  // namespace albor

@@ -6,16 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/installation.h"
-#include "app/windows/control_lock.h"
 #include "app/windows/register_windows.h"
 #include "app/windows/text_editor.h"
 #include "app/windows/text_window.h"
 #include "data/base_dados.h"
 #include "generation/annex_catalogue.h"
-#include "generation/file_list.h"
 #include "generation/generation_run.h"
-#include "generation/progress.h"
+#include "installation/installation.h"
 #include "platform/ui/qt/aguarde_vista.h"
 
 class QLabel;
@@ -25,6 +22,7 @@ namespace albor {
 
 class GeneratorPanel;
 class LeftBar;
+class RunView;
 
 // What the main window works with besides its own controls.
 struct PrincipalServices {
@@ -47,13 +45,10 @@ struct PrincipalServices {
     QString programFile = QCoreApplication::applicationFilePath();
 };
 
-// The main window: the left bar of buttons, the banner with the exit button and the
-// generator panel. It owns the installation (both database connections and the court revenue
-// table of the runs), and is the window, progress and file list of every generation run.
-class TFrmPrincipalalbor final : public QMainWindow,
-                                 public RunWindow,
-                                 public Progress,
-                                 public FileList {
+// The main window, a frame: the left bar of buttons, the banner with the exit button and the
+// generator panel, where the runs show themselves (RunView). It owns the installation (both
+// database connections and the court revenue table of the runs).
+class TFrmPrincipalalbor final : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -81,23 +76,6 @@ class TFrmPrincipalalbor final : public QMainWindow,
     void verificarClick();
     void pacoteClick();
 
-    // RunWindow
-    void focus(RunControl control) override;
-    void lock() override;
-    void unlock() override;
-    // Progress
-    void setFileMaximum(int maximum) override;
-    void stepFile() override;
-    void setRunMaximum(int maximum) override;
-    void stepRun() override;
-    void processPendingEvents() override;
-    // FileList
-    void clear() override;
-    int addRow(const QString& caption) override;
-    void completeRow(int row, const QString& lines, const QString& date, const QString& size,
-                     FileState state) override;
-    void failRow(int row, const QString& reason) override;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -115,10 +93,10 @@ class TFrmPrincipalalbor final : public QMainWindow,
     Installation installation_;
     TDM DM_;  // the shared data module, bound to the year's connection
     ui::QtWaitWindow aguarde_;
-    GenerationRun run_;
-    ControlLock lock_;
     LeftBar* leftBar_;
     GeneratorPanel* panel_;
+    std::unique_ptr<RunView> runView_;
+    GenerationRun run_;
     QLabel* vr_;
     QLabel* Exerc_;
     QToolButton* SpeedButton1;

@@ -5,12 +5,12 @@
 #include <optional>
 #include <set>
 
-#include "app/installation.h"
 #include "courtdb/court_database.h"
 #include "courtdb/court_transaction.h"
 #include "courtdb/import_source.h"
 #include "courtdb/movement_import.h"
 #include "data/base_dados.h"
+#include "installation/installation.h"
 #include "platform/odbc/odbc_error.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/wait_window.h"

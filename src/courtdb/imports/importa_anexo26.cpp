@@ -1,9 +1,9 @@
 #include "courtdb/imports/importa_anexo26.h"
 
-#include "app/installation.h"
 #include "courtdb/movement_import.h"
 #include "generation/bimester_period.h"
 #include "generation/entity_filter.h"
+#include "installation/installation.h"
 #include "platform/dataset/client_dataset.h"
 
 namespace albor::courtdb {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/errors/exception_handler.h"
 #include "courtdb/orva_path_saving.h"
+#include "errors/exception_handler.h"
 #include "platform/ui/message_service.h"
 
 namespace albor {

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "app/errors/exception_handler.h"
+#include "errors/exception_handler.h"
 #include "platform/errors/error.h"
 #include "platform/ui/message_service.h"
 #include "reports/modelo23_pages.h"

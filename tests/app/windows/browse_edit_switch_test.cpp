@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/windows/browse_edit_switch.h"
+#include "platform/ui/qt/browse_edit_switch.h"
 
 namespace albor {
 namespace {

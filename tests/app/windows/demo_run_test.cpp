@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 
 #include "annexes/standard_catalogue.h"
-#include "app/errors/exception_handler.h"
-#include "app/program_folder.h"
 #include "app/windows/principal.h"
 #include "courtdb/import_catalogue.h"
+#include "errors/exception_handler.h"
+#include "installation/program_folder.h"
 #include "platform/odbc/connection.h"
 #include "support/scripted_messages.h"
 

@@ -179,11 +179,11 @@ TEST_F(GeneratorPanelTest, TheChoicesFollowTheControls) {
     control<QLineEdit>("edtLocal")->setText("/saida/");
     const GeneratorChoices c = window.panel().choices();
     EXPECT_TRUE(c.fundo);
-    EXPECT_EQ(c.edfundo, "12");
+    EXPECT_EQ(c.fundCode, "12");
     EXPECT_EQ(c.entidade, 3);
     EXPECT_EQ(c.bimestre, 4);
     EXPECT_FALSE(c.original);
-    EXPECT_EQ(c.edtLocal, "/saida/");
+    EXPECT_EQ(c.destinationFolder, "/saida/");
 
     control<QComboBox>("cbent")->setCurrentIndex(2);
     EXPECT_EQ(window.panel().choices().entidade, 12345) << "every digit of a long number counts";

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "app/errors/exception_handler.h"
-#include "app/funcoes.h"
-#include "app/program_folder.h"
 #include "dbbuild/year_database.h"
+#include "errors/exception_handler.h"
+#include "installation/funcoes.h"
+#include "installation/program_folder.h"
 #include "platform/ansi/ansi.h"
 #include "support/scripted_messages.h"
 

@@ -11,9 +11,9 @@
 
 #include "app/program/program_options.h"
 #include "app/program/register_windows.h"
-#include "app/settings_folder.h"
 #include "app/windows/package_form.h"
 #include "app/windows/text_editor.h"
+#include "installation/settings_folder.h"
 #include "platform/ui/qt/portuguese.h"
 #include "support/scripted_messages.h"
 
