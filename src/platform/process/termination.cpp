@@ -62,15 +62,10 @@ void runStopActions(int readEnd) {
         char bytes[16];
         while (read(readEnd, bytes, sizeof bytes) > 0) {
         }
-        // On a thread that ends with the round: what the actions leave in thread-local storage
-        // (the database engine's, for one) never outlives them into the program's end, where
-        // the engine is unloaded before this thread would be.
-        std::thread([] {
-            StopActions& actions = stopActions();
-            const std::lock_guard lock(actions.mutex);
-            for (const auto& action : actions.all)
-                action();
-        }).join();
+        StopActions& actions = stopActions();
+        const std::lock_guard lock(actions.mutex);
+        for (const auto& action : actions.all)
+            action();
     }
 }
 
