@@ -14,7 +14,7 @@ struct RunInputs {
     QString codorgao;     // the court's code of the entity or fund
     QString nomeorgao;    // name of the entity or fund
     bool fundo = false;   // "Fundo" chosen instead of "Entidade"
-    QString fundCode;      // the fund code as typed
+    QString fundCode;     // the fund code as typed
     QString folder;       // target folder, ending with a separator
     QString caminhoOrva;  // the court database path, as read; only when an import is chosen
 
