@@ -1,6 +1,6 @@
 #include "generation/annex_catalogue.h"
 
-#include <algorithm>
+#include "generation/catalogue_entries.h"
 
 namespace albor {
 
@@ -15,20 +15,11 @@ QString AnnexEntry::fileName(const RunInputs& inputs) const {
 AnnexCatalogue::AnnexCatalogue(std::vector<AnnexEntry> entries) : entries_(std::move(entries)) {}
 
 const AnnexEntry* AnnexCatalogue::find(const QString& key) const {
-    for (const AnnexEntry& e : entries_)
-        if (e.key == key)
-            return &e;
-    return nullptr;
+    return catalogue::withKey(entries_, key);
 }
 
 std::vector<const AnnexEntry*> AnnexCatalogue::inRunOrder() const {
-    std::vector<const AnnexEntry*> order;
-    for (const AnnexEntry& e : entries_)
-        order.push_back(&e);
-    std::stable_sort(order.begin(), order.end(), [](const AnnexEntry* a, const AnnexEntry* b) {
-        return a->runOrder < b->runOrder;
-    });
-    return order;
+    return catalogue::inRunOrder(entries_);
 }
 
 std::vector<const AnnexEntry*> AnnexCatalogue::of(Periodicity periodicity) const {
@@ -40,11 +31,7 @@ std::vector<const AnnexEntry*> AnnexCatalogue::of(Periodicity periodicity) const
 }
 
 QStringList AnnexCatalogue::availableKeys() const {
-    QStringList keys;
-    for (const AnnexEntry& e : entries_)
-        if (e.isAvailable())
-            keys << e.key;
-    return keys;
+    return catalogue::availableKeys(entries_);
 }
 
 const AnnexEntry* AnnexCatalogue::forFileName(const QString& fileName,
